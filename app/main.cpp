@@ -1,0 +1,17 @@
+#include "esperanto.h"
+#include "tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    installEsperantoTranslation(application);
+
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    const int exitCode = application.exec();
+    Form1 = nullptr;
+    return exitCode;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "keystate.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QStatusBar;
+
+namespace Ui {
+class TForm1;
+}
+
+// The one window: a text area in which F1..F6 give the Esperanto letters with
+// diacritics. Every position, size, caption and picture comes from tform1.ui;
+// this class only reacts to events.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Puts the letter that Key and Shift stand for at Memo1's caret, replacing
+    // its selection. Key is left as it came: the key-down is never consumed.
+    void Memo1KeyDown(QObject *Sender, TKeyCode &Key, TShiftState Shift);
+
+    // The components of the stored layout, filled in by name when it is loaded.
+    QGroupBox *GroupBox1 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeAtStoredPosition();
+    void fitGroupBoxClientArea();
+
+    // The frame's client area as the layout stores it: its distance from the
+    // group box's outer edges, caption included.
+    QMargins storedClientMargins;
+
+    std::unique_ptr<Ui::TForm1> ui;
+};
+
+// The running program's window; null before the main block creates it.
+extern TForm1 *Form1;

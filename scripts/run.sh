@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and opens its window.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh" build
+bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "Built $root/build/app/velnoro, but there is no graphical display to open it on." >&2
+    echo "Run it from a desktop session, or see it under Xvfb: bash scripts/screenshot.sh" >&2
+    exit 1
+fi
+exec "$root/build/app/velnoro"

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Drives the built program in a real X server: real key events from xdotool,
+# the text read back through the clipboard with xclip, and the window's title,
+# place and size as the X server reports them.
+#   usage: x11-letters.sh PATH-TO-VELNORO
+# Starts its own Xvfb (through xvfb-run) so that it never touches a desktop.
+set -euo pipefail
+
+app=$(realpath "${1:?usage: $0 PATH-TO-VELNORO}")
+if [[ -z "${VELNORO_E2E_INSIDE_XVFB:-}" ]]; then
+    export VELNORO_E2E_INSIDE_XVFB=1
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+        bash "$0" "$app"
+fi
+
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+failures=0
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+
+check() { # name expected actual
+    if [[ "$2" == "$3" ]]; then
+        echo "PASS: $1"
+    else
+        echo "FAIL: $1"
+        echo "   expected: $(printf '%q' "$2")"
+        echo "   actual:   $(printf '%q' "$3")"
+        failures=$((failures + 1))
+    fi
+}
+
+# Starts one program and prints the id of its window once it is mapped.
+start_window() {
+    local before
+    before=$(xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null || true)
+    "$app" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        local now
+        now=$(xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null || true)
+        for id in $now; do
+            grep -qx "$id" <<<"$before" || { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    echo "the window did not appear" >&2
+    return 1
+}
+
+focus() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.3 # let the program take the focus into its text area
+}
+
+# Everything in the window's text area, as a paste elsewhere would get it.
+text_of() {
+    focus "$1"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard -target UTF8_STRING
+}
+
+first=$(start_window)
+check "title" "Velnoro v 2.0" "$(xdotool getwindowname "$first")"
+geometry=$(xwininfo -id "$first")
+field() { sed -n "s/^ *$1: *//p" <<<"$geometry"; }
+check "left" 280 "$(field 'Absolute upper-left X')"
+check "top" 111 "$(field 'Absolute upper-left Y')"
+check "width" 745 "$(field 'Width')"
+check "height" 696 "$(field 'Height')"
+
+focus "$first"
+xdotool type --delay 30 'a'
+xdotool key --delay 30 F1 F2 F3 F4 F5 F6
+xdotool key --delay 30 shift+F1 shift+F2 shift+F3 shift+F4 shift+F5 shift+F6
+xdotool key --delay 30 ctrl+shift+F3
+xdotool key --delay 30 F7 shift+F7 F12
+xdotool key --delay 30 Caps_Lock F3 Caps_Lock
+xdotool type --delay 30 ' xyz'
+xdotool key --delay 30 shift+Left shift+Left F4
+expected='aŝĝŭĵĥĉŜĜŬĴĤĈŬŭ xĵ'
+check "letters typed through X" "$expected" "$(text_of "$first")"
+
+second=$(start_window)
+focus "$second"
+xdotool type --delay 30 'du'
+xdotool key --delay 30 F6
+check "second window has its own text" "duĉ" "$(text_of "$second")"
+check "first window kept its text" "$expected" "$(text_of "$first")"
+
+echo "x11-letters: $failures failed"
+[[ $failures -eq 0 ]]
