@@ -8,8 +8,10 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -20,12 +22,21 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->setupUi(this);
     GroupBox1 = ui->GroupBox1;
     Memo1 = ui->Memo1;
+    Image1 = ui->Image1;
+    Label1 = ui->Label1;
+    StatusBar1 = ui->StatusBar1;
 
     placeAtStoredPosition();
+    StatusBar1->showMessage(StatusBar1->property("simpleText").toString());
+
+    // uic creates the frame's free children before those in its layout; the
+    // notice is drawn above the picture strip it stands on.
+    Label1->raise();
 
     storedClientMargins = GroupBox1->layout()->contentsMargins();
     fitGroupBoxClientArea();
     GroupBox1->installEventFilter(this);
+    Image1->installEventFilter(this);
     Memo1->installEventFilter(this);
 }
 
@@ -57,6 +68,24 @@ void TForm1::fitGroupBoxClientArea()
     GroupBox1->layout()->setContentsMargins(stored - kept);
 }
 
+QRect TForm1::groupBoxClientArea() const
+{
+    return GroupBox1->contentsRect().marginsRemoved(GroupBox1->layout()->contentsMargins());
+}
+
+// The notice belongs to the picture strip: it keeps its stored place on the
+// strip, which the layout moves down as the window grows, instead of staying
+// where the text area would then cover it. Like any child of the frame it is
+// cut off at the frame's client area, and hidden once it falls outside.
+void TForm1::placeNoticeOnStrip()
+{
+    Label1->move(Image1->pos() + Label1->property("placeOnStrip").toPoint());
+    const QRect shown = groupBoxClientArea().intersected(Label1->geometry());
+    Label1->setVisible(!shown.isEmpty());
+    if (!shown.isEmpty())
+        Label1->setMask(shown.translated(-Label1->pos()));
+}
+
 void TForm1::Memo1KeyDown(QObject *Sender, TKeyCode &Key, TShiftState Shift)
 {
     Q_UNUSED(Sender);
@@ -65,10 +94,21 @@ void TForm1::Memo1KeyDown(QObject *Sender, TKeyCode &Key, TShiftState Shift)
         insertAsOwnUndoStep(*Memo1, QString::fromUtf8(letter.data(), qsizetype(letter.size())));
 }
 
+// The status bar's line is fixed: status tips (which a context menu sends
+// as the mouse passes over it) must not replace it.
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == GroupBox1 && event->type() == QEvent::ContentsRectChange)
         fitGroupBoxClientArea();
+    if (watched == Image1 && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeNoticeOnStrip();
     if (watched == Memo1 && event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         TKeyCode key = windowsKeyCode(keyEvent->key());

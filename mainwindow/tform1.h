@@ -33,13 +33,19 @@ public:
     // The components of the stored layout, filled in by name when it is loaded.
     QGroupBox *GroupBox1 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeAtStoredPosition();
     void fitGroupBoxClientArea();
+    QRect groupBoxClientArea() const;
+    void placeNoticeOnStrip();
 
     // The frame's client area as the layout stores it: its distance from the
     // group box's outer edges, caption included.

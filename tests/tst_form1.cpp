@@ -3,6 +3,7 @@
 #include "velnoro_version.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -153,33 +154,49 @@ void TestForm1::componentTree()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
+    const auto namesOf = [](const QList<QWidget *> &widgets) {
+        QStringList names;
+        for (const QWidget *widget : widgets) {
+            if (!widget->objectName().startsWith(QLatin1String("qt_"))) // Qt's own parts
+                names << widget->objectName();
+        }
+        names.sort();
+        return names;
+    };
+    QCOMPARE(namesOf(form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)),
+             QStringList({"GroupBox1", "StatusBar1"}));
+
     auto *groupBox =
         form.findChild<QGroupBox *>(QStringLiteral("GroupBox1"), Qt::FindDirectChildrenOnly);
     QVERIFY(groupBox);
     QCOMPARE(form.GroupBox1, groupBox);
     QCOMPARE(form.centralWidget(), groupBox);
+    QCOMPARE(namesOf(groupBox->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)),
+             QStringList({"Image1", "Label1", "Memo1"}));
     QCOMPARE(
         groupBox->title(),
         QStringLiteral("Bonvolu skribi ŝĝŭĵĥĉ per klavaroj <F1-F6>, ŜĜŬĴĤĈ <SHIFT + (F1-F6)>"));
-    QCOMPARE(groupBox->pos(), QPoint(0, 0));
-    QCOMPARE(groupBox->width(), 745);
+    QCOMPARE(groupBox->geometry(), QRect(0, 0, 745, 673));
 
     auto *memo =
         groupBox->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"), Qt::FindDirectChildrenOnly);
     QVERIFY(memo);
     QCOMPARE(form.Memo1, memo);
-    QCOMPARE(positionInClientArea(*memo), QPoint(0, 0));
-    QCOMPARE(memo->width(), 741);
+
     // The frame's client area is the group box less 2 pixels at each side and
-    // 18 at the top, where the caption is.
-    QCOMPARE(groupBox->layout()->contentsRect(), groupBox->rect().adjusted(2, 18, -2, -2));
+    // 18 at the top, where the caption is: 741 x 653. The text area and the
+    // picture strip share it from top to bottom.
+    const auto clientAreaInUse = [&] { return memo->geometry().united(form.Image1->geometry()); };
+    const QRect storedClientArea = groupBox->rect().adjusted(2, 18, -2, -2);
+    QCOMPARE(storedClientArea.size(), QSize(741, 653));
+    QCOMPARE(clientAreaInUse(), storedClientArea);
+    QCOMPARE(positionInClientArea(*memo), QPoint(0, 0));
 
     // Whatever the style reserves for border and caption, the client area stays put.
-    const QRect storedClientArea = groupBox->rect().adjusted(2, 18, -2, -2);
     for (const QMargins &reserved : {QMargins(1, 9, 1, 1), QMargins(3, 30, 3, 3)}) {
         groupBox->setContentsMargins(reserved);
         groupBox->layout()->activate();
-        QCOMPARE(memo->geometry(), storedClientArea);
+        QCOMPARE(clientAreaInUse(), storedClientArea);
     }
 }
 

@@ -1,0 +1,55 @@
+# The Bitcoin address that the notice strip shows, and what its QR picture
+# encodes. Both are build settings:
+#   cmake -DVELNORO_DONATION_ADDRESS=<address> [-DVELNORO_DONATION_QR_CONTENT=<content>]
+# The address is checked here, when the build is configured, so that a
+# mistyped one never reaches a donor.
+
+# BIP 173's own example address: a placeholder whose private key is public, so
+# that nothing sent to it is anyone's donation.
+set(VELNORO_DONATION_PLACEHOLDER "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4")
+
+set(VELNORO_DONATION_ADDRESS "${VELNORO_DONATION_PLACEHOLDER}" CACHE STRING
+    "Bitcoin address (P2PKH, P2SH or SegWit, mainnet) shown on the notice strip")
+set(VELNORO_DONATION_QR_CONTENT "" CACHE STRING
+    "What the notice strip's QR picture encodes; empty for the BIP 21 URI bitcoin:<address>")
+
+if(VELNORO_DONATION_QR_CONTENT STREQUAL "")
+    set(VELNORO_DONATION_URI "bitcoin:${VELNORO_DONATION_ADDRESS}")
+else()
+    set(VELNORO_DONATION_URI "${VELNORO_DONATION_QR_CONTENT}")
+endif()
+
+function(velnoro_check_donation_settings)
+    set(checked "${VELNORO_DONATION_ADDRESS} ${VELNORO_DONATION_URI}")
+    if(VELNORO_DONATION_CHECKED STREQUAL checked)
+        return()
+    endif()
+    set(dir "${PROJECT_SOURCE_DIR}/tools/donation")
+    try_run(run_result compile_result
+        "${PROJECT_BINARY_DIR}/donation-check"
+        SOURCES "${dir}/check_address.cpp" "${dir}/bitcoinaddress.cpp"
+        LINK_LIBRARIES Qt6::Core
+        CXX_STANDARD 17
+        COMPILE_OUTPUT_VARIABLE compile_output
+        RUN_OUTPUT_VARIABLE run_output
+        ARGS "${VELNORO_DONATION_ADDRESS}" "${VELNORO_DONATION_URI}"
+    )
+    if(NOT compile_result)
+        message(FATAL_ERROR "Could not build the donation address check:\n${compile_output}")
+    endif()
+    if(NOT run_result EQUAL 0)
+        string(STRIP "${run_output}" run_output)
+        message(FATAL_ERROR "${run_output}\n"
+            "Set a correct one with -DVELNORO_DONATION_ADDRESS=<your Bitcoin address>.")
+    endif()
+    set(VELNORO_DONATION_CHECKED "${checked}" CACHE INTERNAL "donation settings last checked")
+endfunction()
+
+velnoro_check_donation_settings()
+
+if(VELNORO_DONATION_ADDRESS STREQUAL VELNORO_DONATION_PLACEHOLDER)
+    message(WARNING
+        "VELNORO_DONATION_ADDRESS is still the placeholder ${VELNORO_DONATION_PLACEHOLDER}, "
+        "BIP 173's example address, whose private key is public: anyone can take what is sent to it. "
+        "Set your own: cmake -DVELNORO_DONATION_ADDRESS=<your Bitcoin address> <build folder>")
+endif()

@@ -1,0 +1,219 @@
+#include "tform1.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QSize storedSize(745, 696);
+
+// The frame's client area, where the stored layout measures from.
+QRect clientArea(const QGroupBox &groupBox)
+{
+    return groupBox.contentsRect().marginsRemoved(groupBox.layout()->contentsMargins());
+}
+
+QRect inClientArea(const QWidget &widget)
+{
+    const auto &groupBox = static_cast<const QGroupBox &>(*widget.parentWidget());
+    return widget.geometry().translated(-clientArea(groupBox).topLeft());
+}
+
+// The part of the notice that is drawn, in the client area; empty if none.
+QRect shownPartOfNotice(const TForm1 &form)
+{
+    const QLabel &label = *form.Label1;
+    if (label.isHidden())
+        return {};
+    const QRect shown = label.mask().isEmpty() ? label.rect() : label.mask().boundingRect();
+    return shown.translated(inClientArea(label).topLeft());
+}
+
+bool resizeShownForm(TForm1 &form, const QSize &size)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    form.resize(size);
+    return QTest::qWaitFor([&] { return form.size() == size; });
+}
+
+} // namespace
+
+class TestNotice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void geometry_data();
+    void geometry();
+    void noticeStaysClearOfTheText();
+    void noticeText();
+    void statusLine();
+    void pictureIsStoredUnscaledAtTopLeft();
+    void shownPictureDecodesToConfiguredContent();
+};
+
+void TestNotice::geometry_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QRect>("memo");
+    QTest::addColumn<QRect>("strip");
+    QTest::addColumn<QRect>("label");
+    QTest::addColumn<QRect>("labelShown");
+    QTest::addColumn<QRect>("statusBar");
+
+    // At the stored size the label's last 3 pixels fall below the client area.
+    QTest::newRow("stored size") << storedSize << QRect(0, 0, 741, 403) << QRect(0, 403, 741, 250)
+                                 << QRect(264, 421, 464, 235) << QRect(264, 421, 464, 232)
+                                 << QRect(0, 673, 745, 23);
+    // All extra height goes to the text area; the strip and the notice on it move down.
+    QTest::newRow("19 px taller") << QSize(745, 715) << QRect(0, 0, 741, 422)
+                                  << QRect(0, 422, 741, 250) << QRect(264, 440, 464, 235)
+                                  << QRect(264, 440, 464, 232) << QRect(0, 692, 745, 23);
+    QTest::newRow("500 px taller")
+        << QSize(745, 1196) << QRect(0, 0, 741, 903) << QRect(0, 903, 741, 250)
+        << QRect(264, 921, 464, 235) << QRect(264, 921, 464, 232) << QRect(0, 1173, 745, 23);
+    QTest::newRow("wider") << QSize(1045, 696) << QRect(0, 0, 1041, 403) << QRect(0, 403, 1041, 250)
+                           << QRect(264, 421, 464, 235) << QRect(264, 421, 464, 232)
+                           << QRect(0, 673, 1045, 23);
+    // Narrower: the notice is cut at the client area's right edge ...
+    QTest::newRow("400 wide") << QSize(400, 696) << QRect(0, 0, 396, 403) << QRect(0, 403, 396, 250)
+                              << QRect(264, 421, 464, 235) << QRect(264, 421, 132, 232)
+                              << QRect(0, 673, 400, 23);
+    QTest::newRow("client 265 wide")
+        << QSize(269, 696) << QRect(0, 0, 265, 403) << QRect(0, 403, 265, 250)
+        << QRect(264, 421, 464, 235) << QRect(264, 421, 1, 232) << QRect(0, 673, 269, 23);
+    // ... and hidden once the client area is narrower than 264 pixels.
+    QTest::newRow("client 264 wide")
+        << QSize(268, 696) << QRect(0, 0, 264, 403) << QRect(0, 403, 264, 250)
+        << QRect(264, 421, 464, 235) << QRect() << QRect(0, 673, 268, 23);
+    QTest::newRow("client 200 wide")
+        << QSize(204, 696) << QRect(0, 0, 200, 403) << QRect(0, 403, 200, 250)
+        << QRect(264, 421, 464, 235) << QRect() << QRect(0, 673, 204, 23);
+}
+
+void TestNotice::geometry()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(QRect, memo);
+    QFETCH(QRect, strip);
+    QFETCH(QRect, label);
+    QFETCH(QRect, labelShown);
+    QFETCH(QRect, statusBar);
+
+    TForm1 form;
+    QVERIFY(resizeShownForm(form, windowSize));
+
+    QCOMPARE(form.GroupBox1->geometry(), QRect(0, 0, windowSize.width(), windowSize.height() - 23));
+    QCOMPARE(inClientArea(*form.Memo1), memo);
+    QCOMPARE(inClientArea(*form.Image1), strip);
+    QCOMPARE(inClientArea(*form.Label1), label);
+    QCOMPARE(shownPartOfNotice(form), labelShown);
+    QCOMPARE(form.StatusBar1->geometry(), statusBar);
+}
+
+void TestNotice::noticeStaysClearOfTheText()
+{
+    TForm1 form;
+    // The notice is drawn above the strip, so it comes after the picture.
+    const QObjectList children = form.GroupBox1->children();
+    QVERIFY(children.indexOf(form.Label1) > children.indexOf(form.Image1));
+
+    for (int extra = 0; extra <= 600; extra += 40) {
+        QVERIFY(resizeShownForm(form, storedSize + QSize(0, extra)));
+        QVERIFY2(!form.Memo1->geometry().intersects(form.Label1->geometry()),
+                 qPrintable(QStringLiteral("%1 px taller").arg(extra)));
+        QCOMPARE(form.Label1->pos() - form.Image1->pos(), QPoint(264, 18));
+    }
+    form.showMaximized();
+    QTRY_VERIFY(form.isMaximized());
+    QVERIFY(!form.Memo1->geometry().intersects(form.Label1->geometry()));
+    QVERIFY(form.Label1->isVisible());
+}
+
+void TestNotice::noticeText()
+{
+    TForm1 form;
+    const QLabel &label = *form.Label1;
+    const QStringList lines = label.text().split(QLatin1Char('\n'));
+    QCOMPARE(
+        lines,
+        QStringList(
+            {"Ne estas reklamoj ĉi tie kaj ĉio estas kreita tute libervole en mia libertempo. ",
+             "Bonvolu trovi konsideri subteni kaj disvolvi ĉi tiun retejon per ajna kvanto.", "",
+             "Kripta monero BTC:", VELNORO_TEST_DONATION_ADDRESS}));
+    QCOMPARE(label.textFormat(), Qt::PlainText);
+    QVERIFY(!label.wordWrap());
+    QCOMPARE(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
+    // No background of its own, the default font: the strip shows through.
+    QVERIFY(!label.autoFillBackground());
+    QVERIFY(!label.testAttribute(Qt::WA_SetPalette));
+    QVERIFY(!label.testAttribute(Qt::WA_SetFont));
+}
+
+void TestNotice::statusLine()
+{
+    TForm1 form;
+    QStatusBar &statusBar = *form.StatusBar1;
+    QCOMPARE(form.statusBar(), &statusBar);
+    QCOMPARE(statusBar.currentMessage(), QStringLiteral("Libera programo, generis 2024"));
+    QVERIFY(statusBar.findChildren<QLabel *>().isEmpty()); // no panels
+
+    // A status tip, as a menu sends while the mouse passes over it, leaves it be.
+    QStatusTipEvent tip(QString{});
+    QApplication::sendEvent(&form, &tip);
+    QCOMPARE(statusBar.currentMessage(), QStringLiteral("Libera programo, generis 2024"));
+}
+
+void TestNotice::pictureIsStoredUnscaledAtTopLeft()
+{
+    QFile file(QStringLiteral(":/mainwindow/images/donation-qr.png"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    QVERIFY2(png.size() < 4096, qPrintable(QString::number(png.size())));
+    // IHDR: width and height 250, bit depth 8, colour type 6 (RGBA).
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    QCOMPARE(png.mid(16, 8), QByteArray::fromHex("000000fa000000fa"));
+    QCOMPARE(int(png.at(24)), 8);
+    QCOMPARE(int(png.at(25)), 6);
+
+    TForm1 form;
+    QVERIFY(resizeShownForm(form, storedSize + QSize(200, 100)));
+    QCOMPARE(form.Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(!form.Image1->hasScaledContents());
+    const QImage shown = form.Image1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage stored = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.copy(0, 0, 250, 250), stored);
+}
+
+void TestNotice::shownPictureDecodesToConfiguredContent()
+{
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    QVERIFY2(!zbarimg.isEmpty(), "zbarimg (Debian: zbar-tools) is needed to read the QR picture");
+
+    TForm1 form;
+    QVERIFY(resizeShownForm(form, storedSize));
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("strip.png"));
+    QVERIFY(form.Image1->grab().save(shot));
+
+    QProcess reader;
+    reader.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), shot});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
+             QStringLiteral(VELNORO_TEST_DONATION_URI));
+}
+
+QTEST_MAIN(TestNotice)
+#include "tst_notice.moc"
