@@ -1,4 +1,4 @@
-#include "esperanto.h"
+#include "appsetup.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -6,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    installEsperantoTranslation(application);
+    setUpApplication(application);
 
     TForm1 form;
     Form1 = &form;

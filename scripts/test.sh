@@ -16,4 +16,5 @@ bash "$root/scripts/build.sh" "$root/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug 
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir "$root/build-sanitizers" --output-on-failure --parallel "$jobs"
+    ctest --test-dir "$root/build-sanitizers" --output-on-failure --parallel "$jobs" \
+        --label-exclude package
