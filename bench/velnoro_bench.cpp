@@ -1,0 +1,228 @@
+// Measures what a writer feels: how long the window takes to appear, and how
+// long one key takes from key-down to the repainted text, for the F-key
+// letters against an ordinary typed "a". Run through bench/run.sh, which
+// builds it in Release, starts a display and prints the table.
+//
+//   velnoro-bench startup RUNS      Form1 against a bare window, interleaved
+//   velnoro-bench keys SAMPLES      per key, at several document sizes
+//   velnoro-bench bare-window       shows the bare window until closed
+#include "appsetup.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Nanoseconds = qint64;
+
+double quantile(std::vector<Nanoseconds> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    const auto index =
+        std::min(values.size() - 1, std::size_t(q * double(values.size() - 1) + 0.5));
+    return double(values[index]) / 1e6; // milliseconds
+}
+
+// Notes the first paint of one widget.
+class PaintWatcher : public QObject
+{
+public:
+    explicit PaintWatcher(QWidget *watched) { watched->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Shows a window and returns once its text area has been painted; the
+// whole window is painted in the same pass.
+void showAndWaitForFirstPaint(QWidget &window, QWidget &textViewport)
+{
+    PaintWatcher watcher(&textViewport);
+    window.show();
+    while (!watcher.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
+struct BareWindow
+{
+    QMainWindow window;
+    QPlainTextEdit *edit = new QPlainTextEdit;
+    BareWindow()
+    {
+        window.setCentralWidget(edit);
+        window.resize(745, 696);
+        window.move(280, 111);
+    }
+};
+
+int runStartup(int runs)
+{
+    std::vector<Nanoseconds> form, bare;
+    const auto measure = [](std::vector<Nanoseconds> &into, const std::function<void()> &start) {
+        QElapsedTimer timer;
+        timer.start();
+        start();
+        into.push_back(timer.nsecsElapsed());
+    };
+    for (int run = -3; run < runs; ++run) { // three warm-up runs
+        std::vector<Nanoseconds> formRun, bareRun;
+        measure(formRun, [] {
+            TForm1 window;
+            showAndWaitForFirstPaint(window, *window.Memo1->viewport());
+        });
+        measure(bareRun, [] {
+            BareWindow bareWindow;
+            showAndWaitForFirstPaint(bareWindow.window, *bareWindow.edit->viewport());
+        });
+        if (run >= 0) {
+            form.push_back(formRun.front());
+            bare.push_back(bareRun.front());
+        }
+    }
+    const double f = quantile(form, 0.5), b = quantile(bare, 0.5);
+    std::printf(
+        "| start-up to first paint, median of %d | %.2f ms | %.2f ms | %.3f | | <= 1.10 | %s |\n",
+        runs, f, b, f / b, f / b <= 1.10 ? "yes" : "NO");
+    return 0;
+}
+
+// A document of the given size in 80-character lines of ordinary words.
+QString document(qsizetype bytes)
+{
+    const QString words = QStringLiteral(
+        "La lingvo estas facila kaj bela, kaj multaj homoj lernas gin por vojagi kaj legi. ");
+    QString line = words;
+    while (line.size() < 79)
+        line += words;
+    line.truncate(79);
+    line += QLatin1Char('\n');
+    QString text;
+    text.reserve(bytes);
+    while (text.size() + line.size() <= bytes)
+        text += line;
+    return text;
+}
+
+// One key from key-down to the repainted window.
+Nanoseconds timeKey(QPlainTextEdit &edit, Qt::Key key, const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&edit, &release);
+    QCoreApplication::processEvents();
+    return timer.nsecsElapsed();
+}
+
+void pressEnter(QPlainTextEdit &edit)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&edit, &press);
+    QCoreApplication::processEvents();
+}
+
+int runKeys(int samples)
+{
+    struct Size
+    {
+        const char *name;
+        qsizetype bytes;
+        bool oneParagraph;
+    };
+    const Size sizes[] = {{"empty", 0, false},
+                          {"100 KB", 100 * 1000, false},
+                          {"1 MB", 1000 * 1000, false},
+                          {"10 MB", 10 * 1000 * 1000, false},
+                          {"one 10,000-character paragraph", 10 * 1000, true}};
+    for (const Size &size : sizes) {
+        for (const bool middle : {false, true}) {
+            if ((size.bytes == 0 || size.oneParagraph) && middle)
+                continue;
+            TForm1 window;
+            showAndWaitForFirstPaint(window, *window.Memo1->viewport());
+            QPlainTextEdit &edit = *window.Memo1;
+            QString text = document(size.bytes);
+            if (size.oneParagraph)
+                text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            edit.setPlainText(text);
+            QTextCursor cursor = edit.textCursor();
+            // The middle of a line in the middle of the document.
+            cursor.setPosition(middle ? int(text.size() / 2 / 80 * 80 + 40) : int(text.size()));
+            edit.setTextCursor(cursor);
+            QCoreApplication::processEvents();
+
+            std::vector<Nanoseconds> letter, typed;
+            for (int i = -50; i < samples; ++i) { // 50 pairs to warm up
+                const Nanoseconds l = timeKey(edit, Qt::Key_F5, QString());
+                const Nanoseconds a = timeKey(edit, Qt::Key_A, QStringLiteral("a"));
+                if (i >= 0) {
+                    letter.push_back(l);
+                    typed.push_back(a);
+                }
+                // Ordinary paragraphs: a new line every 40 characters.
+                if (i % 20 == 19 && !size.oneParagraph)
+                    pressEnter(edit);
+            }
+            const double lm = quantile(letter, 0.5), am = quantile(typed, 0.5);
+            const double lp = quantile(letter, 0.99), ap = quantile(typed, 0.99);
+            // A paragraph this long is no ordinary one: its row shows how the
+            // cost of any key grows with the paragraph, not a target.
+            const bool met = lm / am <= 1.05 && (lp < 16.0 || size.oneParagraph);
+            std::printf(
+                "| key, %s, caret %s | %.3f ms | %.3f ms | %.3f | %.3f / %.3f ms | %s | %s |\n",
+                size.name, middle ? "in the middle" : "at the end", lm, am, lm / am, lp, ap,
+                size.oneParagraph ? "<= 1.05" : "<= 1.05, p99 < 16 ms", met ? "yes" : "NO");
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
+int runBareWindow()
+{
+    BareWindow bareWindow;
+    bareWindow.window.setWindowTitle(QStringLiteral("bare window"));
+    bareWindow.window.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 25;
+    if (mode == QLatin1String("startup")) {
+        setUpApplication(application);
+        return runStartup(count);
+    }
+    if (mode == QLatin1String("keys")) {
+        setUpApplication(application);
+        return runKeys(count);
+    }
+    if (mode == QLatin1String("bare-window"))
+        return runBareWindow();
+    std::fprintf(stderr, "usage: %s startup RUNS | keys SAMPLES | bare-window\n", argv[0]);
+    return 2;
+}
