@@ -1,4 +1,5 @@
 #include "esperanto.h"
+#include "shownform.h"
 #include "tform1.h"
 #include "velnoro_version.h"
 
@@ -31,18 +32,6 @@ protected:
         return false;
     }
 };
-
-// The window, shown and active, with the keyboard focus in the text area.
-std::unique_ptr<TForm1> shownForm()
-{
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    form->Memo1->setFocus();
-    return form;
-}
 
 void setTextAndSelection(QPlainTextEdit &memo, const QString &text, int anchor, int position)
 {
@@ -101,7 +90,7 @@ void TestForm1::windowFromStoredLayout()
     TForm1 form;
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Velnoro v 2.0"));
-    // The caption names the release that CMake builds.
+    // The caption names the release that CMake builds, whatever it is.
     QCOMPARE(
         form.windowTitle(),
         QStringLiteral("Velnoro v %1.%2").arg(VELNORO_VERSION_MAJOR).arg(VELNORO_VERSION_MINOR));

@@ -1,4 +1,5 @@
 // Floods and huge texts: no keystroke may be lost or garbled.
+#include "shownform.h"
 #include "tform1.h"
 
 #include <QClipboard>
@@ -8,17 +9,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<TForm1> shownForm()
-{
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    form->Memo1->setFocus();
-    return form;
-}
 
 void send(QWidget &to, QEvent::Type type, Qt::Key key, const QString &text, bool autoRepeat)
 {
