@@ -16,7 +16,8 @@ class TForm1;
 }
 
 // The one window: a text area in which F1..F6 give the Esperanto letters with
-// diacritics. Every position, size, caption and picture comes from tform1.ui;
+// diacritics. Every position, size, caption and picture comes from the form
+// (tform1.ui.in, which CMake fills in with the build's settings);
 // this class only reacts to events.
 class TForm1 : public QMainWindow
 {

@@ -30,13 +30,14 @@ check() { # name expected actual
     fi
 }
 
-# Starts one program and prints the id of its window once it is mapped.
+# Starts one program and prints the id of its window once it is mapped. A
+# sanitizer build on a busy machine may take a while: wait up to a minute.
 start_window() {
     local before
     before=$(xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null || true)
     "$app" >/dev/null 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         local now
         now=$(xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null || true)
         for id in $now; do
@@ -54,11 +55,19 @@ focus() {
 }
 
 # Everything in the window's text area, as a paste elsewhere would get it.
+# The clipboard first holds a marker, so that a copy the program has not yet
+# made cannot be mistaken for its text.
 text_of() {
+    local marker="velnoro-e2e-marker-$RANDOM" text
+    printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
     focus "$1"
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard -target UTF8_STRING
+    for _ in $(seq 300); do
+        text=$(timeout 5 xclip -o -selection clipboard -target UTF8_STRING 2>/dev/null || true)
+        [[ "$text" != "$marker" ]] && { printf '%s' "$text"; return 0; }
+        sleep 0.1
+    done
+    echo "the program never copied its text" >&2
 }
 
 first=$(start_window)

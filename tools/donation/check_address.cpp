@@ -1,5 +1,6 @@
 // Refuses a donation address or QR content that would mislead a donor.
-//   usage: velnoro-check-donation ADDRESS [QR-CONTENT]
+// CMake compiles and runs it when the build is configured
+// (cmake/DonationSettings.cmake):   check ADDRESS [QR-CONTENT]
 // Prints what is wrong and exits 1; prints the address's kind and exits 0.
 #include "bitcoinaddress.h"
 
