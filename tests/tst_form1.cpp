@@ -1,5 +1,5 @@
 #include "esperanto.h"
-#include "shownform.h"
+#include "formtesting.h"
 #include "tform1.h"
 #include "velnoro_version.h"
 
@@ -40,14 +40,6 @@ void setTextAndSelection(QPlainTextEdit &memo, const QString &text, int anchor, 
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     memo.setTextCursor(cursor);
-}
-
-QPoint positionInClientArea(const QWidget &widget)
-{
-    const QWidget &parent = *widget.parentWidget();
-    const QPoint clientOrigin = parent.layout() ? parent.layout()->contentsRect().topLeft()
-                                                : parent.contentsRect().topLeft();
-    return widget.pos() - clientOrigin;
 }
 
 } // namespace
@@ -179,7 +171,7 @@ void TestForm1::componentTree()
     const QRect storedClientArea = groupBox->rect().adjusted(2, 18, -2, -2);
     QCOMPARE(storedClientArea.size(), QSize(741, 653));
     QCOMPARE(clientAreaInUse(), storedClientArea);
-    QCOMPARE(positionInClientArea(*memo), QPoint(0, 0));
+    QCOMPARE(inClientArea(*memo).topLeft(), QPoint(0, 0));
 
     // Whatever the style reserves for border and caption, the client area stays put.
     for (const QMargins &reserved : {QMargins(1, 9, 1, 1), QMargins(3, 30, 3, 3)}) {

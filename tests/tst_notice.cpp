@@ -1,3 +1,4 @@
+#include "formtesting.h"
 #include "tform1.h"
 
 #include <QBuffer>
@@ -15,18 +16,6 @@
 namespace {
 
 const QSize storedSize(745, 696);
-
-// The frame's client area, where the stored layout measures from.
-QRect clientArea(const QGroupBox &groupBox)
-{
-    return groupBox.contentsRect().marginsRemoved(groupBox.layout()->contentsMargins());
-}
-
-QRect inClientArea(const QWidget &widget)
-{
-    const auto &groupBox = static_cast<const QGroupBox &>(*widget.parentWidget());
-    return widget.geometry().translated(-clientArea(groupBox).topLeft());
-}
 
 // The part of the notice that is drawn, in the client area; empty if none.
 QRect shownPartOfNotice(const TForm1 &form)

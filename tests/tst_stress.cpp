@@ -1,5 +1,5 @@
 // Floods and huge texts: no keystroke may be lost or garbled.
-#include "shownform.h"
+#include "formtesting.h"
 #include "tform1.h"
 
 #include <QClipboard>
