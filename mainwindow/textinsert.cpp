@@ -1,23 +1,33 @@
 #include "textinsert.h"
 
+#include <QAbstractUndoItem>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 
-// QTextDocument folds adjacent insertions into one undo step, but never across
-// a point where the document was marked unmodified. The program saves nothing,
-// so the modified flag is free to serve as that boundary on both sides.
+namespace {
+
+// Undoes and redoes nothing. QTextDocument folds typing that follows an edit
+// block into the block's last insertion; ending the block with an item of
+// another kind leaves nothing to fold into. The letter never merges with the
+// typing before it: a block's first step is not folded into a plain one.
+class UndoBoundary : public QAbstractUndoItem
+{
+public:
+    void undo() override { }
+    void redo() override { }
+};
+
+} // namespace
+
 void insertAsOwnUndoStep(QPlainTextEdit &editor, const QString &text)
 {
-    QTextDocument &document = *editor.document();
-    document.setModified(false);
-
     QTextCursor cursor = editor.textCursor();
     cursor.beginEditBlock();
     cursor.insertText(text);
+    editor.document()->appendUndoItem(new UndoBoundary);
     cursor.endEditBlock();
 
-    document.setModified(false);
     editor.setTextCursor(cursor);
     editor.ensureCursorVisible();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keystate.h"
+#include "tmemo.h"
 
 #include <QMainWindow>
 
@@ -8,8 +9,8 @@
 
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QStatusBar;
+
 
 namespace Ui {
 class TForm1;
@@ -33,7 +34,7 @@ public:
 
     // The components of the stored layout, filled in by name when it is loaded.
     QGroupBox *GroupBox1 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
+    TMemo *Memo1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
@@ -41,16 +42,22 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void placeAtStoredPosition();
+    void keepOnScreen();
+    void giveNoticeTheRoomItNeeds();
+    QSize sizeShowingNotice() const;
     void fitGroupBoxClientArea();
+    int captionBottom() const;
     QRect groupBoxClientArea() const;
     void placeNoticeOnStrip();
 
     // The frame's client area as the layout stores it: its distance from the
     // group box's outer edges, caption included.
     QMargins storedClientMargins;
+    bool frameChecked = false;
 
     std::unique_ptr<Ui::TForm1> ui;
 };

@@ -3,7 +3,11 @@
 #include "tform1.h"
 #include "velnoro_version.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -61,7 +65,12 @@ private slots:
     void handlerLeavesKeyCodeAlone();
     void keyIsNotConsumed();
     void autoRepeatInsertsOneLetterEach();
-    void tabMovesFocusInsteadOfInserting();
+    void tabNeverEntersTheText_data();
+    void tabNeverEntersTheText();
+    void tabMovesFocusWhereThereIsSomewhereToGo();
+    void pasteWithNothingOnTheClipboard_data();
+    void pasteWithNothingOnTheClipboard();
+    void longWordWrapsInsteadOfRunningOutOfSight();
     void nothingInsertedWhileFocusElsewhere();
     void caretKeptInView();
 
@@ -189,7 +198,7 @@ void TestForm1::textAreaSettings()
     QVERIFY(!memo.isReadOnly());
     QCOMPARE(memo.maximumBlockCount(), 0);
     QCOMPARE(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(memo.wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     QCOMPARE(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(memo.tabChangesFocus());
@@ -319,21 +328,107 @@ void TestForm1::autoRepeatInsertsOneLetterEach()
     QCOMPARE(memo.toPlainText(), QStringLiteral("ĝĝĝĝ"));
 }
 
-void TestForm1::tabMovesFocusInsteadOfInserting()
+void TestForm1::tabNeverEntersTheText_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Shift+Tab as Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// The window exactly as built: the text area is its only focus stop, so Tab
+// has nowhere to go, and must still not be typed.
+void TestForm1::tabNeverEntersTheText()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    setTextAndSelection(memo, QStringLiteral("ab"), 1, 1);
+
+    QTest::keyClick(&memo, Qt::Key(key), modifiers);
+    QTest::keyClick(&memo, Qt::Key_F1);
+
+    QCOMPARE(memo.toPlainText(), QStringLiteral("aŝb"));
+    QCOMPARE(QApplication::focusWidget(), &memo);
+}
+
+void TestForm1::tabMovesFocusWhereThereIsSomewhereToGo()
 {
     const auto form = shownForm();
     QVERIFY(form);
     QPlainTextEdit &memo = *form->Memo1;
-    memo.setPlainText(QStringLiteral("ab"));
-    QLineEdit after(form.get());
-    after.show();
-    QWidget::setTabOrder(&memo, &after);
+    QLineEdit other(form.get());
+    other.show();
+    QWidget::setTabOrder(&memo, &other);
     memo.setFocus();
 
     QTest::keyClick(&memo, Qt::Key_Tab);
 
-    QCOMPARE(memo.toPlainText(), QStringLiteral("ab"));
-    QCOMPARE(QApplication::focusWidget(), &after);
+    QVERIFY(memo.toPlainText().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), &other);
+}
+
+void TestForm1::pasteWithNothingOnTheClipboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert)
+                                  << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Shift+Insert")
+        << int(Qt::Key_Insert) << (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// A clipboard that nobody owns hands Qt 6.4 a QMimeData with no formats,
+// and its own paste crashes on that: the text must survive instead.
+void TestForm1::pasteWithNothingOnTheClipboard()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    setTextAndSelection(memo, QStringLiteral("abc"), 1, 2);
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QVERIFY(!memo.canPaste());
+
+    QTest::keyClick(&memo, Qt::Key(key), modifiers);
+    QTest::mouseClick(memo.viewport(), Qt::MiddleButton);
+
+    QCOMPARE(memo.toPlainText(), QStringLiteral("abc"));
+
+    // Something real on the clipboard pastes as ever.
+    QGuiApplication::clipboard()->setText(QStringLiteral("ĉu"));
+    QVERIFY(memo.canPaste());
+    setTextAndSelection(memo, QStringLiteral("abc"), 1, 2);
+    memo.paste();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("aĉuc"));
+}
+
+void TestForm1::longWordWrapsInsteadOfRunningOutOfSight()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    const QString word = QString(199, QLatin1Char('m')) + QLatin1Char('w');
+
+    QTest::keyClicks(&memo, QStringLiteral("vorto: ") + word);
+
+    const QTextLayout &layout = *memo.document()->firstBlock().layout();
+    QVERIFY2(layout.lineCount() >= 3, qPrintable(QString::number(layout.lineCount())));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QVERIFY2(line.naturalTextWidth() <= memo.viewport()->width(),
+                 qPrintable(QStringLiteral("line %1").arg(i)));
+    }
+    // Words still wrap at their boundaries: the short one stands alone.
+    QCOMPARE(layout.lineAt(0).textLength(), 7);
+    QVERIFY(memo.viewport()->rect().contains(memo.cursorRect()));
 }
 
 void TestForm1::nothingInsertedWhileFocusElsewhere()

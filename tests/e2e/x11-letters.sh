@@ -30,24 +30,29 @@ check() { # name expected actual
     fi
 }
 
-# Starts one program and prints the id of its window once it is mapped. A
-# sanitizer build on a busy machine may take a while: wait up to a minute.
-start_window() {
-    local before
-    before=$(xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null || true)
+# Starts one program in the background.
+launch() {
     "$app" >/dev/null 2>&1 &
     pids+=($!)
+}
+
+# Prints the id of a window of ours that was not among those listed, once it
+# is mapped. A sanitizer build on a busy machine may take a while: waits up
+# to a minute.
+new_window() { # ids-before
     for _ in $(seq 600); do
         local now
         now=$(xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null || true)
         for id in $now; do
-            grep -qx "$id" <<<"$before" || { echo "$id"; return 0; }
+            grep -qx "$id" <<<"$1" || { echo "$id"; return 0; }
         done
         sleep 0.1
     done
     echo "the window did not appear" >&2
     return 1
 }
+
+windows() { xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null || true; }
 
 focus() {
     xdotool windowfocus --sync "$1"
@@ -70,7 +75,22 @@ text_of() {
     echo "the program never copied its text" >&2
 }
 
-first=$(start_window)
+# Rows of the window's text area that hold text, as clusters of rows with
+# dark pixels in a screenshot: one cluster for each line the screen shows.
+shown_text_lines() {
+    local shot
+    shot=$(mktemp --suffix=.png)
+    import -window "$1" "$shot"
+    # The text area's place in the window: 2 px in from the frame's side, 18
+    # below its top; the caret column at the far left is left out.
+    convert "$shot" -crop 735x400+6+19 +repage -colorspace Gray -resize '1x400!' -depth 8 txt:- \
+        | awk -F'[(,)]' 'NR > 1 { dark = ($3 + 0 < 245) } dark && !was { n++ } { was = dark } END { print n + 0 }'
+    rm -f "$shot"
+}
+
+before=$(windows)
+launch
+first=$(new_window "$before")
 check "title" "Velnoro v 2.0" "$(xdotool getwindowname "$first")"
 geometry=$(xwininfo -id "$first")
 field() { sed -n "s/^ *$1: *//p" <<<"$geometry"; }
@@ -79,8 +99,36 @@ check "top" 111 "$(field 'Absolute upper-left Y')"
 check "width" 745 "$(field 'Width')"
 check "height" 696 "$(field 'Height')"
 
+# A fresh X session: nobody owns the clipboard or the primary selection.
+# Every way of pasting must leave the program and its text as they were.
+focus "$first"
+xdotool type --delay 30 'abc'
+xdotool key --delay 30 ctrl+v shift+Insert ctrl+shift+Insert
+xdotool mousemove --window "$first" 300 200 click 2
+sleep 0.5
+check "program alive after pasting nothing" "yes" "$(kill -0 "${pids[0]}" 2>/dev/null && echo yes || echo no)"
+check "pasting nothing changes nothing" "abc" "$(text_of "$first")"
+
+# A real paste from another program; then that program exits and takes its
+# clipboard with it, and pasting again does nothing.
+printf 'ĉu' | xclip -selection clipboard -i >/dev/null 2>&1 &
+owner=$!
+sleep 0.3
+focus "$first"
+xdotool key --delay 30 End ctrl+v
+check "paste from another program" "abcĉu" "$(text_of "$first")"
+printf 'ĉu' | xclip -selection clipboard -i >/dev/null 2>&1
+kill "$owner" 2>/dev/null || true
+pkill -x xclip 2>/dev/null || true
+sleep 0.3
+focus "$first"
+xdotool key --delay 30 End ctrl+v
+check "paste after the owner has gone" "abcĉu" "$(text_of "$first")"
+xdotool key --delay 30 ctrl+a BackSpace
+
 focus "$first"
 xdotool type --delay 30 'a'
+xdotool key --delay 30 Tab shift+Tab
 xdotool key --delay 30 F1 F2 F3 F4 F5 F6
 xdotool key --delay 30 shift+F1 shift+F2 shift+F3 shift+F4 shift+F5 shift+F6
 xdotool key --delay 30 ctrl+shift+F3
@@ -89,14 +137,25 @@ xdotool key --delay 30 Caps_Lock F3 Caps_Lock
 xdotool type --delay 30 ' xyz'
 xdotool key --delay 30 shift+Left shift+Left F4
 expected='aŝĝŭĵĥĉŜĜŬĴĤĈŬŭ xĵ'
-check "letters typed through X" "$expected" "$(text_of "$first")"
+check "letters typed through X, Tab typed nothing" "$expected" "$(text_of "$first")"
 
-second=$(start_window)
+before=$(windows)
+launch
+second=$(new_window "$before")
 focus "$second"
 xdotool type --delay 30 'du'
 xdotool key --delay 30 F6
 check "second window has its own text" "duĉ" "$(text_of "$second")"
 check "first window kept its text" "$expected" "$(text_of "$first")"
+
+# A word longer than a line (a pasted address, a long compound) breaks at
+# the edge and shows whole, over several lines.
+focus "$second"
+xdotool key --delay 30 ctrl+a BackSpace
+xdotool type --delay 5 "$(printf 'm%.0s' $(seq 200))"
+sleep 0.5
+lines=$(shown_text_lines "$second")
+check "a 200-letter word shows on 3 lines or more" yes "$([[ $lines -ge 3 ]] && echo yes || echo "no, $lines")"
 
 echo "x11-letters: $failures failed"
 [[ $failures -eq 0 ]]
