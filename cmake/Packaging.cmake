@@ -4,10 +4,12 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${VELNORO_COMPANY}")
 set(CPACK_PACKAGE_CONTACT "Velnoro developers <velnoro@velnoro.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "write the Esperanto letters with F1 to F6")
+# Debian shows each line of the description as it stands: under 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Velnoro is a small window for writing Esperanto on a keyboard that has no keys for the
-letters with diacritics. F1 to F6 put s, g, u, j, h and c with their diacritics at the
-caret (with Shift the capitals); the text is taken elsewhere through the clipboard.")
+    "Velnoro is a small window for writing Esperanto on a keyboard that has
+no keys for the letters with diacritics. F1 to F6 put s, g, u, j, h and c
+with their diacritics at the caret (with Shift the capitals); the text is
+taken elsewhere through the clipboard.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${VELNORO_HOMEPAGE}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

@@ -30,6 +30,10 @@ check "file name carries the version" '[[ "$(basename "$deb")" == velnoro_${vers
 check "dependencies from the binary (shlibdeps)" \
     'grep -Eq "libqt6widgets6 \(>= [0-9]" <<<"$depends" && grep -Eq "libc6 \(>= " <<<"$depends"'
 check "the platform plugins the window needs" 'grep -q "qt6-qpa-plugins" <<<"$depends"'
+# Debian's own checker: no error and no warning. Its informational notes
+# are printed but do not fail the test.
+check "lintian: no errors, no warnings" \
+    'lintian --tag-display-limit 0 --fail-on error,warning "$deb"'
 check "installs with apt" 'DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "$deb"'
 check "installed version" '[[ "$(dpkg-query -W -f="\${Version}" velnoro)" == "$version" ]]'
 check "installed files" 'dpkg -L velnoro | grep -qx /usr/bin/velnoro && dpkg -L velnoro | grep -q "^/usr/share/applications/.*\.desktop$" && dpkg -L velnoro | grep -q "^/usr/share/metainfo/.*\.metainfo\.xml$" && dpkg -L velnoro | grep -q "^/usr/share/icons/hicolor/256x256/apps/"'

@@ -23,6 +23,9 @@ expected=(
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    "usr/share/doc/velnoro/copyright"
+    "usr/share/doc/velnoro/changelog.gz"
+    "usr/share/man/man1/velnoro.1.gz"
 )
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -44,6 +47,8 @@ check "desktop entry names the icon and the program" \
 check "appstreamcli validate" 'appstreamcli validate --no-net --pedantic "$metainfo"'
 check "metainfo id, launchable and release" \
     'grep -q "<id>$id</id>" "$metainfo" && grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" && grep -q "<release version=\"$version\"" "$metainfo"'
+check "manual page reads" 'man -l "$stage/usr/share/man/man1/velnoro.1.gz" 2>&1 | grep -q "write the Esperanto letters with F1 to F6"'
+check "changelog names this version" 'zcat "$stage/usr/share/doc/velnoro/changelog.gz" | head -n1 | grep -qF "velnoro ($version)"'
 check "installed program types letters" 'bash "$here/e2e/x11-letters.sh" "$stage/usr/bin/velnoro"'
 
 echo "install-tree: $failures failed"
