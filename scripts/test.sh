@@ -10,6 +10,12 @@ jobs=$(nproc)
 bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
+# CMake's default generator (Unix Makefiles), in parallel, as most people and
+# Debian's packaging tools build: a missing dependency between targets shows
+# here even where Ninja's ordering happens to hide it.
+cmake -S "$root" -B "$root/build-default" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$root/build-default" --parallel "$jobs"
+
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 bash "$root/scripts/build.sh" "$root/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Configures the project with donation settings that must not build, and with
 # the placeholder, and checks what CMake says.
-#   usage: configure-donation.sh SOURCE-DIR
+#   usage: configure-donation.sh SOURCE-DIR [GENERATOR]
+# Configures with the generator the build itself uses (CMake's default if none).
 set -uo pipefail
-src=$(realpath "${1:?usage: $0 SOURCE-DIR}")
+src=$(realpath "${1:?usage: $0 SOURCE-DIR [GENERATOR]}")
+generator=()
+[[ -n "${2:-}" ]] && generator=(-G "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -18,7 +21,7 @@ configure() {
     shift
     n=$((n + 1))
     local output rc
-    output=$(cmake -S "$src" -B "$work/$n" -G Ninja -DVELNORO_BUILD_TESTS=OFF "$@" 2>&1)
+    output=$(cmake -S "$src" -B "$work/$n" "${generator[@]}" -DVELNORO_BUILD_TESTS=OFF "$@" 2>&1)
     rc=$?
     local ok=1
     if [[ $want -eq 0 && $rc -ne 0 ]] || [[ $want -ne 0 && $rc -eq 0 ]]; then ok=0; fi
@@ -52,7 +55,7 @@ configure "QR content naming another address" 1 \
 configure "placeholder warns" 0 "is still the placeholder" "DVELNORO_DONATION_ADDRESS=<your" --
 configure "own address configures quietly" 0 "Generating done" -- \
     -DVELNORO_DONATION_ADDRESS=3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy
-if cmake -S "$src" -B "$work/$n" -DVELNORO_DONATION_ADDRESS=3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy 2>&1 \
+if cmake -S "$src" -B "$work/$n" "${generator[@]}" -DVELNORO_DONATION_ADDRESS=3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy 2>&1 \
     | grep -q "placeholder"; then
     echo "FAIL: own address still warned about the placeholder"
     failures=$((failures + 1))
