@@ -92,6 +92,9 @@ void TestFonts::window()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
+    // Once the frame is known the window keeps all of it on the screen.
+    QTRY_VERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+
     const int inkBottom = captionInkBottom(*form.GroupBox1);
     QVERIFY(inkBottom > 0);
     QVERIFY2(inkBottom < form.Memo1->y(),
@@ -110,7 +113,6 @@ void TestFonts::window()
                                 .arg(visible.right() + 1)
                                 .arg(visible.bottom() + 1)));
     }
-    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
 
     QCOMPARE(form.Image1->height(), 250);
     QCOMPARE(form.Image1->pixmap().deviceIndependentSize(), QSizeF(250, 250));
