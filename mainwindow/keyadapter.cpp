@@ -7,7 +7,7 @@ namespace {
 
 constexpr TKeyCode vkCodeOfDigit0 = 0x30;
 constexpr TKeyCode vkCodeOfLetterA = 0x41;
-constexpr TKeyCode vkCodeOfF1 = VK_F1;
+constexpr TKeyCode vkCodeOfF1 = vkF1;
 constexpr int functionKeyCount = 24;
 
 // Keys whose Qt and Windows numbers are not in a run of their own.
@@ -40,6 +40,13 @@ TKeyCode windowsKeyCode(int qtKey)
             return vk;
     }
     return 0;
+}
+
+TKeyCode keyCodeOfEvent(int qtKey, quint32 nativeVirtualKey, bool nativeIsWindows)
+{
+    if (nativeIsWindows && nativeVirtualKey > 0 && nativeVirtualKey <= 0xFFFF)
+        return static_cast<TKeyCode>(nativeVirtualKey);
+    return windowsKeyCode(qtKey);
 }
 
 TShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)

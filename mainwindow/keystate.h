@@ -7,8 +7,9 @@
 // letter table is written in, whatever the window system underneath.
 using TKeyCode = std::uint16_t;
 
-constexpr TKeyCode VK_F1 = 0x70;
-constexpr TKeyCode VK_F6 = 0x75;
+// Named apart from <windows.h>'s VK_ macros, which would replace them.
+constexpr TKeyCode vkF1 = 0x70;
+constexpr TKeyCode vkF6 = 0x75;
 
 // The modifier flags that travel with a key-down.
 enum TShiftStateFlag : std::uint16_t {

@@ -29,6 +29,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     Image1 = ui->Image1;
     Label1 = ui->Label1;
     StatusBar1 = ui->StatusBar1;
+    // Qt's Windows platform plugin (also under Wine) passes on Windows' own key codes.
+    nativeKeysAreWindows = QGuiApplication::platformName() == QLatin1String("windows");
 
     StatusBar1->showMessage(StatusBar1->property("simpleText").toString());
 
@@ -187,7 +189,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         placeNoticeOnStrip();
     if (watched == Memo1 && event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        TKeyCode key = windowsKeyCode(keyEvent->key());
+        TKeyCode key = keyCodeOfEvent(keyEvent->key(), keyEvent->nativeVirtualKey(),
+                                      nativeKeysAreWindows);
         Memo1KeyDown(Memo1, key,
                      shiftStateOf(keyEvent->modifiers(), QGuiApplication::mouseButtons()));
     }

@@ -58,6 +58,7 @@ private:
     // group box's outer edges, caption included.
     QMargins storedClientMargins;
     bool frameChecked = false;
+    bool nativeKeysAreWindows = false;
 
     std::unique_ptr<Ui::TForm1> ui;
 };

@@ -12,6 +12,8 @@ private slots:
     void windowsKeyCodes_data();
     void windowsKeyCodes();
     void noOtherQtKeyLandsOnF1ToF6();
+    void keyCodeOfEvent_data();
+    void keyCodeOfEvent();
     void modifiers_data();
     void modifiers();
 };
@@ -70,6 +72,35 @@ void TestKeyAdapter::noOtherQtKeyLandsOnF1ToF6()
         if (isLetterCode(windowsKeyCode(key)) != isF1ToF6(key))
             QFAIL(qPrintable(QStringLiteral("Qt key 0x%1").arg(key, 0, 16)));
     }
+}
+
+void TestKeyAdapter::keyCodeOfEvent_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<quint32>("nativeVirtualKey");
+    QTest::addColumn<bool>("onWindows");
+    QTest::addColumn<int>("expected");
+
+    // Windows hands its own code on: it is taken as it comes.
+    QTest::newRow("Windows F1") << int(Qt::Key_F1) << quint32(0x70) << true << 0x70;
+    QTest::newRow("Windows Shift+F6") << int(Qt::Key_F6) << quint32(0x75) << true << 0x75;
+    QTest::newRow("Windows p") << int(Qt::Key_P) << quint32(0x50) << true << 0x50;
+    // A key Qt has no name for still has its Windows code.
+    QTest::newRow("Windows OEM key") << int(Qt::Key_unknown) << quint32(0xBA) << true << 0xBA;
+    // A synthetic event carries none: Qt's key number stands in.
+    QTest::newRow("Windows, no native code") << int(Qt::Key_F3) << quint32(0) << true << 0x72;
+    // X11 passes keysyms (F1 is 0xFFBE): never taken for a Windows code.
+    QTest::newRow("X11 F1") << int(Qt::Key_F1) << quint32(0xFFBE) << false << 0x70;
+    QTest::newRow("X11 u (keysym 0x75)") << int(Qt::Key_U) << quint32(0x75) << false << 0x55;
+}
+
+void TestKeyAdapter::keyCodeOfEvent()
+{
+    QFETCH(int, qtKey);
+    QFETCH(quint32, nativeVirtualKey);
+    QFETCH(bool, onWindows);
+    QFETCH(int, expected);
+    QCOMPARE(int(::keyCodeOfEvent(qtKey, nativeVirtualKey, onWindows)), expected);
 }
 
 void TestKeyAdapter::modifiers_data()
