@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     TForm1 form;
     Form1 = &form;
     form.show();
+    setApplicationIcon();
     const int exitCode = application.exec();
     Form1 = nullptr;
     return exitCode;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmark in Release and prints one table: start-up, every key
-# at several document sizes, and peak memory, each against a bare Qt window
-# (or, for keys, against typing "a"). Runs under its own Xvfb.
+# Builds the benchmark in Release and prints one table: start-up and peak
+# memory of the real executable against a bare Qt window built the same way,
+# and every key at several document sizes against typing "a". Runs under its
+# own Xvfb.
 #   usage: bench/run.sh [STARTUP-RUNS] [KEY-SAMPLES] [MEMORY-RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,14 +11,16 @@ if [[ -z "${VELNORO_BENCH_INSIDE_XVFB:-}" ]]; then
     bash "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release \
         -DVELNORO_BUILD_TESTS=OFF -DVELNORO_BUILD_BENCH=ON >&2
     export VELNORO_BENCH_INSIDE_XVFB=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp -noreset" \
         bash "$0" "$@"
 fi
 
-startup_runs=${1:-25}
+startup_runs=${1:-31}
 key_samples=${2:-1000}
 memory_runs=${3:-7}
 bench="$root/build-bench/bench/velnoro-bench"
+bare="$root/build-bench/bench/velnoro-bare-window"
+mapwatch="$root/build-bench/bench/velnoro-mapwatch"
 app="$root/build-bench/app/velnoro"
 export QT_QPA_PLATFORM=xcb
 
@@ -38,16 +41,38 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "| what | Velnoro | baseline | ratio | p99, Velnoro / baseline | target | met |"
 echo "|---|---|---|---|---|---|---|"
-"$bench" startup "$startup_runs" 2>/dev/null
-"$bench" keys "$key_samples" 2>/dev/null
-velnoro_kb=$(for _ in $(seq "$memory_runs"); do peak_memory_kb "$app"; done | median)
-bare_kb=$(for _ in $(seq "$memory_runs"); do peak_memory_kb "$bench" bare-window; done | median)
-awk -v v="$velnoro_kb" -v b="$bare_kb" -v n="$memory_runs" 'BEGIN {
+# From exec to the X server's MapNotify for the window, as the user sees it
+# appear: the real program and the bare window in turns, after warm-up runs.
+for _ in 1 2 3; do "$mapwatch" "$app" >/dev/null; "$mapwatch" "$bare" >/dev/null; done
+velnoro_us=()
+bare_us=()
+for _ in $(seq "$startup_runs"); do
+    velnoro_us+=("$("$mapwatch" "$app" 2>/dev/null)")
+    bare_us+=("$("$mapwatch" "$bare" 2>/dev/null)")
+done
+velnoro_start=$(printf '%s\n' "${velnoro_us[@]}" | median)
+bare_start=$(printf '%s\n' "${bare_us[@]}" | median)
+awk -v v="$velnoro_start" -v b="$bare_start" -v n="$startup_runs" 'BEGIN {
     r = v / b
-    printf "| peak memory (VmHWM), median of %d | %.1f MB | %.1f MB | %.3f | | <= 1.10 | %s |\n",
-        n, v / 1024, b / 1024, r, (r <= 1.10 ? "yes" : "NO")
+    printf "| start-up, exec to window mapped, median of %d | %.1f ms | %.1f ms | %.3f | | <= 1.05 | %s |\n",
+        n, v / 1000, b / 1000, r, (r <= 1.05 ? "yes" : "NO")
+}'
+"$bench" keys "$key_samples" 2>/dev/null
+velnoro_kb=()
+bare_kb=()
+for _ in $(seq "$memory_runs"); do
+    velnoro_kb+=("$(peak_memory_kb "$app")")
+    bare_kb+=("$(peak_memory_kb "$bare")")
+done
+velnoro_peak=$(printf '%s\n' "${velnoro_kb[@]}" | median)
+bare_peak=$(printf '%s\n' "${bare_kb[@]}" | median)
+awk -v v="$velnoro_peak" -v b="$bare_peak" -v n="$memory_runs" 'BEGIN {
+    r = v / b
+    printf "| peak memory (VmHWM), median of %d | %.1f MB | %.1f MB | %.3f | | <= 1.05 | %s |\n",
+        n, v / 1024, b / 1024, r, (r <= 1.05 ? "yes" : "NO")
 }'
 echo
 echo "Baselines: start-up and memory against a bare QMainWindow holding one QPlainTextEdit of"
-echo "the same size; keys against typing \"a\" through the same event path. Keys are timed from"
-echo "key-down to the repainted window. Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), Xvfb."
+echo "the same size, a program of its own built the same way; keys against typing \"a\" through"
+echo "the same event path. Start-up runs from exec to the X server's MapNotify; keys are timed"
+echo "from key-down to the repainted window. Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), Xvfb."

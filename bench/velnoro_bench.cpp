@@ -1,11 +1,10 @@
-// Measures what a writer feels: how long the window takes to appear, and how
-// long one key takes from key-down to the repainted text, for the F-key
-// letters against an ordinary typed "a". Run through bench/run.sh, which
-// builds it in Release, starts a display and prints the table.
+// Measures what a writer feels at every key: how long one key takes from
+// key-down to the repainted text, for the F-key letters against an ordinary
+// typed "a". Run through bench/run.sh, which builds it in Release, starts a
+// display and prints the table; start-up and memory are measured there, on
+// the real executable.
 //
-//   velnoro-bench startup RUNS      Form1 against a bare window, interleaved
 //   velnoro-bench keys SAMPLES      per key, at several document sizes
-//   velnoro-bench bare-window       shows the bare window until closed
 #include "appsetup.h"
 #include "tform1.h"
 
@@ -61,48 +60,6 @@ void showAndWaitForFirstPaint(QWidget &window, QWidget &textViewport)
     QCoreApplication::processEvents();
 }
 
-struct BareWindow
-{
-    QMainWindow window;
-    QPlainTextEdit *edit = new QPlainTextEdit;
-    BareWindow()
-    {
-        window.setCentralWidget(edit);
-        window.resize(745, 696);
-        window.move(280, 111);
-    }
-};
-
-int runStartup(int runs)
-{
-    std::vector<Nanoseconds> form, bare;
-    const auto measure = [](std::vector<Nanoseconds> &into, const std::function<void()> &start) {
-        QElapsedTimer timer;
-        timer.start();
-        start();
-        into.push_back(timer.nsecsElapsed());
-    };
-    for (int run = -3; run < runs; ++run) { // three warm-up runs
-        std::vector<Nanoseconds> formRun, bareRun;
-        measure(formRun, [] {
-            TForm1 window;
-            showAndWaitForFirstPaint(window, *window.Memo1->viewport());
-        });
-        measure(bareRun, [] {
-            BareWindow bareWindow;
-            showAndWaitForFirstPaint(bareWindow.window, *bareWindow.edit->viewport());
-        });
-        if (run >= 0) {
-            form.push_back(formRun.front());
-            bare.push_back(bareRun.front());
-        }
-    }
-    const double f = quantile(form, 0.5), b = quantile(bare, 0.5);
-    std::printf(
-        "| start-up to first paint, median of %d | %.2f ms | %.2f ms | %.3f | | <= 1.10 | %s |\n",
-        runs, f, b, f / b, f / b <= 1.10 ? "yes" : "NO");
-    return 0;
-}
 
 // A document of the given size in 80-character lines of ordinary words.
 QString document(qsizetype bytes)
@@ -198,13 +155,6 @@ int runKeys(int samples)
     return 0;
 }
 
-int runBareWindow()
-{
-    BareWindow bareWindow;
-    bareWindow.window.setWindowTitle(QStringLiteral("bare window"));
-    bareWindow.window.show();
-    return QApplication::exec();
-}
 
 } // namespace
 
@@ -213,16 +163,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 25;
-    if (mode == QLatin1String("startup")) {
-        setUpApplication(application);
-        return runStartup(count);
-    }
     if (mode == QLatin1String("keys")) {
         setUpApplication(application);
         return runKeys(count);
     }
-    if (mode == QLatin1String("bare-window"))
-        return runBareWindow();
-    std::fprintf(stderr, "usage: %s startup RUNS | keys SAMPLES | bare-window\n", argv[0]);
+    std::fprintf(stderr, "usage: %s keys SAMPLES\n", argv[0]);
     return 2;
 }

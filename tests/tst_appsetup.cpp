@@ -20,6 +20,7 @@ private slots:
 void TestAppSetup::initTestCase()
 {
     setUpApplication(*qApp);
+    setApplicationIcon();
 }
 
 void TestAppSetup::applicationIconHasEverySize()
