@@ -19,21 +19,33 @@ else()
     set(VELNORO_DONATION_URI "${VELNORO_DONATION_QR_CONTENT}")
 endif()
 
+# A cross-build cannot run what it compiles: it runs the check that a native
+# build of the same source made.
+if(CMAKE_CROSSCOMPILING)
+    set(VELNORO_HOST_TOOLS_DIR "" CACHE PATH
+        "tools/donation of a native build of this source, whose tools run on this machine")
+    if(NOT EXISTS "${VELNORO_HOST_TOOLS_DIR}/velnoro-check-address"
+       OR NOT EXISTS "${VELNORO_HOST_TOOLS_DIR}/velnoro-make-qr")
+        message(FATAL_ERROR "Cross-building needs the build-time tools of a native build: "
+            "build the targets velnoro-check-address and velnoro-make-qr natively and set "
+            "-DVELNORO_HOST_TOOLS_DIR=<native build>/tools/donation.")
+    endif()
+endif()
+
 function(velnoro_check_donation_settings)
     set(checked "${VELNORO_DONATION_ADDRESS} ${VELNORO_DONATION_URI}")
     if(VELNORO_DONATION_CHECKED STREQUAL checked)
         return()
     endif()
-    set(dir "${PROJECT_SOURCE_DIR}/tools/donation")
-    try_run(run_result compile_result
-        "${PROJECT_BINARY_DIR}/donation-check"
-        SOURCES "${dir}/check_address.cpp" "${dir}/bitcoinaddress.cpp"
-        LINK_LIBRARIES Qt6::Core
-        CXX_STANDARD 17
-        COMPILE_OUTPUT_VARIABLE compile_output
-        RUN_OUTPUT_VARIABLE run_output
-        ARGS "${VELNORO_DONATION_ADDRESS}" "${VELNORO_DONATION_URI}"
-    )
+    if(CMAKE_CROSSCOMPILING)
+        execute_process(
+            COMMAND "${VELNORO_HOST_TOOLS_DIR}/velnoro-check-address"
+                    "${VELNORO_DONATION_ADDRESS}" "${VELNORO_DONATION_URI}"
+            RESULT_VARIABLE run_result OUTPUT_VARIABLE run_output ERROR_VARIABLE run_output)
+        set(compile_result TRUE)
+    else()
+        velnoro_compile_and_run_address_check()
+    endif()
     if(NOT compile_result)
         message(FATAL_ERROR "Could not build the donation address check:\n${compile_output}")
     endif()
@@ -44,6 +56,19 @@ function(velnoro_check_donation_settings)
     endif()
     set(VELNORO_DONATION_CHECKED "${checked}" CACHE INTERNAL "donation settings last checked")
 endfunction()
+
+macro(velnoro_compile_and_run_address_check)
+    set(dir "${PROJECT_SOURCE_DIR}/tools/donation")
+    try_run(run_result compile_result
+        "${PROJECT_BINARY_DIR}/donation-check"
+        SOURCES "${dir}/check_address.cpp" "${dir}/bitcoinaddress.cpp"
+        LINK_LIBRARIES Qt6::Core
+        CXX_STANDARD 17
+        COMPILE_OUTPUT_VARIABLE compile_output
+        RUN_OUTPUT_VARIABLE run_output
+        ARGS "${VELNORO_DONATION_ADDRESS}" "${VELNORO_DONATION_URI}"
+    )
+endmacro()
 
 velnoro_check_donation_settings()
 

@@ -1,4 +1,5 @@
-# A Debian package of the installed tree: cpack -G DEB in the build folder.
+# A Debian package of the installed tree (cpack -G DEB in the build folder);
+# on Windows a portable zip and a per-user installer (cpack -G "ZIP;NSIS").
 set(CPACK_PACKAGE_NAME "velnoro")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${VELNORO_COMPANY}")
@@ -12,7 +13,9 @@ with their diacritics at the caret (with Shift the capitals); the text is
 taken elsewhere through the clipboard.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${VELNORO_HOMEPAGE}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+if(NOT WIN32)
+    set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+endif()
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -21,5 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "text")
 # at run time, so shlibdeps cannot see that the window needs them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.cmake)
+endif()
 
 include(CPack)

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a step needs and the machine lacks.
 # Packages already there are left alone, so a second run costs nothing.
-#   usage: scripts/install-deps.sh GROUP...   (groups: build, test)
+#   usage: scripts/install-deps.sh GROUP...   (groups: build, test, windows)
 set -euo pipefail
 
 declare -A groups=(
     [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
-             qt6-tools-dev-tools qt6-qpa-plugins libgl-dev libqrencode-dev fonts-dejavu-core"
+             qt6-tools-dev-tools qt6-qpa-plugins libgl-dev libqrencode-dev libxcb1-dev
+             fonts-dejavu-core"
     [test]="xvfb xauth xdotool xclip x11-utils imagemagick zbar-tools binutils-mingw-w64-x86-64
             desktop-file-utils appstream dpkg-dev file openbox qt6-gtk-platformtheme lintian"
+    [windows]="cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+               wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip x11-utils imagemagick"
 )
 
 wanted=()

@@ -1,5 +1,7 @@
 // Reads back the Windows resources that mingw-w64's windres compiled from the
 // generated resource script, and checks every field the executable carries.
+// With VELNORO_RES_FILE set it reads that .res instead: the Windows build's
+// test extracts one from the real velnoro.exe.
 #include "velnoro_version.h"
 
 #include <QFile>
@@ -145,9 +147,15 @@ VersionNode readVersionNode(const QByteArray &data, qsizetype at)
     return node;
 }
 
+QString resourceFile()
+{
+    const QString chosen = qEnvironmentVariable("VELNORO_RES_FILE");
+    return chosen.isEmpty() ? QStringLiteral(VELNORO_TEST_RES_FILE) : chosen;
+}
+
 QList<Resource> compiledResources()
 {
-    QFile file(QStringLiteral(VELNORO_TEST_RES_FILE));
+    QFile file(resourceFile());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return readResFile(file.readAll());
@@ -173,7 +181,7 @@ private:
 void TestWinResources::initTestCase()
 {
     resources = compiledResources();
-    QVERIFY2(!resources.isEmpty(), VELNORO_TEST_RES_FILE);
+    QVERIFY2(!resources.isEmpty(), qPrintable(resourceFile()));
 }
 
 void TestWinResources::iconGroup()

@@ -94,8 +94,17 @@ first=$(new_window "$before")
 check "title" "Velnoro v 2.0" "$(xdotool getwindowname "$first")"
 geometry=$(xwininfo -id "$first")
 field() { sed -n "s/^ *$1: *//p" <<<"$geometry"; }
-check "left" 280 "$(field 'Absolute upper-left X')"
-check "top" 111 "$(field 'Absolute upper-left Y')"
+if [[ -z "${VELNORO_E2E_WINE:-}" ]]; then
+    check "left" 280 "$(field 'Absolute upper-left X')"
+    check "top" 111 "$(field 'Absolute upper-left Y')"
+else
+    # Under Wine the X window is the client area, inside the caption and the
+    # border that Wine draws as Windows does around the stored outer corner.
+    x=$(field 'Absolute upper-left X')
+    y=$(field 'Absolute upper-left Y')
+    check "client area just inside the stored corner" yes \
+        "$([[ $x -ge 280 && $x -le 300 && $y -gt 111 && $y -le 150 ]] && echo yes || echo "no, $x,$y")"
+fi
 check "width" 745 "$(field 'Width')"
 check "height" 696 "$(field 'Height')"
 
@@ -139,22 +148,30 @@ xdotool key --delay 30 shift+Left shift+Left F4
 expected='aŝĝŭĵĥĉŜĜŬĴĤĈŬŭ xĵ'
 check "letters typed through X, Tab typed nothing" "$expected" "$(text_of "$first")"
 
-before=$(windows)
-launch
-second=$(new_window "$before")
-focus "$second"
-xdotool type --delay 30 'du'
-xdotool key --delay 30 F6
-check "second window has its own text" "duĉ" "$(text_of "$second")"
-check "first window kept its text" "$expected" "$(text_of "$first")"
+# A second program keeps its own text. (Under Wine without a window manager
+# the focus does not pass between two programs' windows, so that is left to
+# the Linux runs.)
+topmost=$first
+if [[ -z "${VELNORO_E2E_WINE:-}" ]]; then
+    before=$(windows)
+    launch
+    second=$(new_window "$before")
+    topmost=$second
+    focus "$second"
+    xdotool type --delay 30 'du'
+    xdotool key --delay 30 F6
+    check "second window has its own text" "duĉ" "$(text_of "$second")"
+    check "first window kept its text" "$expected" "$(text_of "$first")"
+fi
 
 # A word longer than a line (a pasted address, a long compound) breaks at
-# the edge and shows whole, over several lines.
-focus "$second"
+# the edge and shows whole, over several lines. The screenshot is of the
+# window on top: without a window manager the second covers the first.
+focus "$topmost"
 xdotool key --delay 30 ctrl+a BackSpace
 xdotool type --delay 5 "$(printf 'm%.0s' $(seq 200))"
 sleep 0.5
-lines=$(shown_text_lines "$second")
+lines=$(shown_text_lines "$topmost")
 check "a 200-letter word shows on 3 lines or more" yes "$([[ $lines -ge 3 ]] && echo yes || echo "no, $lines")"
 
 echo "x11-letters: $failures failed"

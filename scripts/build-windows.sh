@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Velnoro for 64-bit Windows, built here: installs what is missing, builds Qt
+# for Windows once (cached outside the checkout), cross-builds the program,
+# packages the portable zip and the installer, and tests both under Wine.
+#   usage: scripts/build-windows.sh
+# Writes build-windows/velnoro-<version>-win64.zip and .exe.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh" build windows
+
+started=$SECONDS
+qt=$(bash "$root/scripts/windows/build-qt.sh" | tail -n1)
+echo "Qt for Windows: $qt ($((SECONDS - started)) s)"
+
+# The build-time tools (address check, QR drawing) run here, so they come
+# from a native build of the same source.
+started=$SECONDS
+cmake -S "$root" -B "$root/build-host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DVELNORO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$root/build-host" --target velnoro-check-address velnoro-make-qr
+
+cmake -S "$root" -B "$root/build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64-x86_64.cmake" \
+    -DVELNORO_BUILD_TESTS=OFF \
+    -DVELNORO_HOST_TOOLS_DIR="$root/build-host/tools/donation"
+cmake --build "$root/build-windows" --parallel
+(cd "$root/build-windows" && cpack -G "ZIP;NSIS")
+echo "cross-build and packages: $((SECONDS - started)) s"
+
+started=$SECONDS
+bash "$root/tests/wine/windows-tests.sh" "$root/build-windows"
+echo "Wine tests: $((SECONDS - started)) s"

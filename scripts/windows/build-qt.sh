@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows (Core, Gui, Widgets and their plugins) from Debian's
+# own qtbase source with mingw-w64, once. The result lives in a cache outside
+# the checkout, in a folder named by the source version and a hash of what
+# shapes the build (the configure options below and the toolchain file), so
+# a stale build is never used and a second run builds nothing.
+#   usage: scripts/windows/build-qt.sh
+# Prints the install prefix on its last line.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+toolchain="$root/cmake/toolchain-mingw-w64-x86_64.cmake"
+cache=${VELNORO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velnoro}
+
+# Shared, Release, and only what the program uses. Debian's source leaves out
+# the Wintab tablet support; with no OpenGL the platform plugin does without
+# dynamic GL; the image formats other than PNG stay out, so that nothing at
+# start-up loads them. The third-party libraries are Qt's bundled ones.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+)
+
+bash "$root/scripts/windows/enable-deb-src.sh" qt6-base >&2
+dsc=$(apt-get source --print-uris qt6-base | grep -o "qt6-base_[^' ]*\.dsc" | head -n1)
+dsc=${dsc//%2b/+}
+version=${dsc#qt6-base_}
+version=${version%.dsc}
+recipe=$( (printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+key="qtbase-$version-$recipe"
+prefix="$cache/qt-windows/$key"
+
+if [[ -f "$prefix/.complete" ]]; then
+    echo "Qt for Windows is built already: $prefix" >&2
+    echo "$prefix"
+    exit 0
+fi
+
+work="$cache/qt-windows/work"
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+echo "Fetching Debian's qtbase $version source" >&2
+(cd "$work" && apt-get source --download-only qt6-base >&2 \
+    && dpkg-source --no-check -x "$dsc" src >&2)
+
+echo "Configuring Qt for Windows" >&2
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${qt_options[@]}" \
+    >"$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log" >&2; exit 1; }
+
+echo "Building Qt for Windows (30 to 45 minutes on two cores)" >&2
+cmake --build "$work/build" --parallel >"$work/build.log" 2>&1 \
+    || { tail -n 60 "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >"$work/install.log" 2>&1 \
+    || { tail -n 30 "$work/install.log" >&2; exit 1; }
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"
