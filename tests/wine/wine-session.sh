@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ -z "${VELNORO_WINE_INSIDE_XVFB:-}" ]]; then
     export VELNORO_WINE_INSIDE_XVFB=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1600x1400x24 -nolisten tcp" \
         bash "$0" "$@"
 fi
 
@@ -67,6 +67,29 @@ else
 fi
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
+
+# At 144 dpi (Wine's LogPixels) the whole window scales by 1.5 as one: its
+# client area is 1.5 times the stored 745 x 696, so nothing is cut.
+if [[ "$mode" == zip ]]; then
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+    "$wineserver" -w
+    "$launcher" >/dev/null 2>&1 &
+    window=""
+    for _ in $(seq 600); do
+        window=$(xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null | head -n1 || true)
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    sleep 1
+    size=$(xwininfo -id "$window" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+    [[ -n "${VELNORO_SHOT:-}" && -n "$window" ]] && import -window "$window" "$VELNORO_SHOT"
+    case "$size" in
+    111[78]x104[34]) pass "144 dpi: the window scaled as one, $size" ;;
+    *) fail "144 dpi: client area $size, not 1.5 times 745x696" ;;
+    esac
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
+fi
 
 if [[ "$mode" == installer ]]; then
     "$wine" "$programs/Uninstall.exe" /S
