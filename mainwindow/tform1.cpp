@@ -5,8 +5,13 @@
 #include "letters.h"
 #include "screenfit.h"
 #include "textinsert.h"
+#include "velnoro_version.h"
+#include "xsystem.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +52,105 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     GroupBox1->installEventFilter(this);
     Image1->installEventFilter(this);
     Memo1->installEventFilter(this);
+
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this, &TForm1::showMemo1ContextMenu);
+}
+
+QMenu *TForm1::createMemo1ContextMenu()
+{
+    QMenu *menu = Memo1->createStandardContextMenu();
+    menu->addSeparator();
+
+    // The same letters as the keys, for keyboards whose F-keys need Fn. The
+    // key is only named beside each letter: no shortcut is registered, the
+    // keys go on working through the key handler alone.
+    QMenu *letters = menu->addMenu(tr("&Insert letter"));
+    for (const bool capital : {false, true}) {
+        for (TKeyCode key = vkF1; key <= vkF6; ++key) {
+            const TShiftState shift = capital ? TShiftState{ssShift} : TShiftState{};
+            const std::string_view letter = letterForKey(key, shift);
+            const int qtKey = Qt::Key_F1 + (key - vkF1);
+            const QKeySequence keys(capital ? (Qt::SHIFT | Qt::Key(qtKey)) : Qt::Key(qtKey));
+            QAction *action = letters->addAction(
+                    QString::fromUtf8(letter.data(), qsizetype(letter.size())) + QLatin1Char('\t')
+                    + keys.toString(QKeySequence::NativeText));
+            connect(action, &QAction::triggered, this, [this, key, shift] {
+                TKeyCode code = key;
+                Memo1KeyDown(Memo1, code, shift);
+            });
+        }
+    }
+    connect(menu->addAction(tr("Convert the &x-system to letters")), &QAction::triggered, this,
+            &TForm1::convertFromXSystem);
+    connect(menu->addAction(tr("Convert letters to the x-&system")), &QAction::triggered, this,
+            &TForm1::convertToXSystem);
+    menu->addSeparator();
+    connect(menu->addAction(tr("Copy &all")), &QAction::triggered, this, &TForm1::copyAllText);
+    menu->addSeparator();
+    connect(menu->addAction(tr("A&bout Velnoro")), &QAction::triggered, this, &TForm1::showAbout);
+    return menu;
+}
+
+void TForm1::showMemo1ContextMenu(const QPoint &position)
+{
+    const std::unique_ptr<QMenu> menu(createMemo1ContextMenu());
+    menu->exec(Memo1->viewport()->mapToGlobal(position));
+}
+
+void TForm1::convertFromXSystem()
+{
+    convertSelectionOrAll(&fromXSystem);
+}
+
+void TForm1::convertToXSystem()
+{
+    convertSelectionOrAll(&toXSystem);
+}
+
+void TForm1::convertSelectionOrAll(QString (*convert)(const QString &))
+{
+    QTextCursor cursor = Memo1->textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::Document);
+    const int start = cursor.selectionStart();
+    // Lines come as U+2029 and go back in as line breaks; the conversion leaves them be.
+    const QString original = cursor.selectedText();
+    const QString converted = convert(original);
+    if (converted != original) {
+        Memo1->setTextCursor(cursor);
+        insertAsOwnUndoStep(*Memo1, converted);
+    }
+    cursor.setPosition(start);
+    cursor.setPosition(start + int(converted.size()), QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+}
+
+void TForm1::copyAllText()
+{
+    QGuiApplication::clipboard()->setText(Memo1->toPlainText());
+}
+
+void TForm1::showAbout()
+{
+    QString keys;
+    for (TKeyCode key = vkF1; key <= vkF6; ++key) {
+        const std::string_view small = letterForKey(key, {});
+        const std::string_view capital = letterForKey(key, {ssShift});
+        keys += QStringLiteral("<tr><td>F%1</td><td>%2</td><td>%3</td></tr>")
+                        .arg(key - vkF1 + 1)
+                        .arg(QString::fromUtf8(small.data(), qsizetype(small.size())),
+                             QString::fromUtf8(capital.data(), qsizetype(capital.size())));
+    }
+    const QString text =
+            QStringLiteral("<h3>Velnoro %1</h3><p>%2</p><table>"
+                           "<tr><th>%3</th><th>%4</th><th>%5</th></tr>%6</table><p>%7</p><p>%8</p>")
+                    .arg(QStringLiteral(VELNORO_VERSION), tr("Free software under the MIT License."),
+                         tr("Key"), tr("Alone"), tr("With Shift"), keys,
+                         tr("The conversion turns cx, gx, hx, jx, sx and ux into letters, and back."),
+                         tr("The right mouse button opens the menu with the letters and the "
+                            "conversions."));
+    QMessageBox::about(this, tr("About Velnoro"), text);
 }
 
 TForm1::~TForm1() = default;

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QGroupBox;
+class QMenu;
 class QLabel;
 class QStatusBar;
 
@@ -32,6 +33,19 @@ public:
     // its selection. Key is left as it came: the key-down is never consumed.
     void Memo1KeyDown(QObject *Sender, TKeyCode &Key, TShiftState Shift);
 
+    // The text area's context menu: Qt's own edit actions, then the letters,
+    // the x-system conversions, copying the whole text and the About box.
+    // The caller owns it.
+    QMenu *createMemo1ContextMenu();
+
+    // Converts the selection, or the whole text when nothing is selected,
+    // as one undo step, and leaves the converted text selected.
+    void convertFromXSystem();
+    void convertToXSystem();
+    // Puts the whole text on the clipboard; the selection and caret stay.
+    void copyAllText();
+    void showAbout();
+
     // The components of the stored layout, filled in by name when it is loaded.
     QGroupBox *GroupBox1 = nullptr;
     TMemo *Memo1 = nullptr;
@@ -45,6 +59,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showMemo1ContextMenu(const QPoint &position);
+    void convertSelectionOrAll(QString (*convert)(const QString &));
     void placeAtStoredPosition();
     void keepOnScreen();
     void giveNoticeTheRoomItNeeds();

@@ -1,7 +1,11 @@
 #include "tmemo.h"
 
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,7 +35,63 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    if (zoomForKey(*event))
+        return;
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool TMemo::zoomForKey(const QKeyEvent &event)
+{
+    if (!(event.modifiers() & Qt::ControlModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // plus without Shift on many layouts
+        zoomBy(1);
+        return true;
+    case Qt::Key_Minus:
+        zoomBy(-1);
+        return true;
+    case Qt::Key_0:
+        resetZoom();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One step of the wheel (120 eighths of a degree) is one point; a
+// touchpad's smaller steps add up to one.
+void TMemo::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    wheelAngle += event->angleDelta().y();
+    const int steps = wheelAngle / 120;
+    wheelAngle -= steps * 120;
+    if (steps != 0)
+        zoomBy(steps);
+    event->accept();
+}
+
+void TMemo::zoomBy(int points)
+{
+    // The size asked for, not the one the screen's pixels round it to; a
+    // font given in pixels has none, and then the one it comes out at counts.
+    qreal current = font().pointSizeF();
+    if (current <= 0)
+        current = QFontInfo(font()).pointSizeF();
+    QFont larger = font();
+    larger.setPointSizeF(std::clamp(current + points, smallestPointSize, largestPointSize));
+    setFont(larger);
+}
+
+// The default font is the one the text area inherits, whatever the desktop's.
+void TMemo::resetZoom()
+{
+    setFont(QFont());
 }
 
 bool TMemo::canInsertFromMimeData(const QMimeData *source) const

@@ -8,6 +8,9 @@
 //   navigation; where there is nowhere else to go, the focus stays here.
 // - Pasting when the clipboard holds nothing does nothing. Qt 6.4 would
 //   crash inside its own paste code and take the writer's text with it.
+// - Ctrl+plus, Ctrl+minus and Ctrl+wheel make its font larger or smaller,
+//   between 6 and 72 pt, and Ctrl+0 brings back the default. Only the text
+//   area changes, and nothing is remembered.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -15,8 +18,18 @@ class TMemo : public QPlainTextEdit
 public:
     explicit TMemo(QWidget *parent = nullptr);
 
+    static constexpr qreal smallestPointSize = 6;
+    static constexpr qreal largestPointSize = 72;
+    void zoomBy(int points);
+    void resetZoom();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    bool zoomForKey(const QKeyEvent &event);
+    int wheelAngle = 0;
 };

@@ -9,7 +9,8 @@ declare -A groups=(
              qt6-tools-dev-tools qt6-qpa-plugins libgl-dev libqrencode-dev libxcb1-dev
              fonts-dejavu-core"
     [test]="xvfb xauth xdotool xclip x11-utils imagemagick zbar-tools binutils-mingw-w64-x86-64
-            desktop-file-utils appstream dpkg-dev file openbox qt6-gtk-platformtheme lintian"
+            desktop-file-utils appstream dpkg-dev file openbox qt6-gtk-platformtheme lintian
+            at-spi2-core python3-pyatspi dbus"
     [windows]="cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip x11-utils imagemagick"
 )

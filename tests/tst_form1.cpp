@@ -3,6 +3,7 @@
 #include "tform1.h"
 #include "velnoro_version.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMimeData>
@@ -78,6 +79,8 @@ private slots:
     void undo();
 
     void contextMenuSpeaksEsperanto();
+    void screenReadersGetNames_data();
+    void screenReadersGetNames();
     void closingEndsAtOnceWithoutPrompt();
 };
 
@@ -536,6 +539,37 @@ void TestForm1::contextMenuSpeaksEsperanto()
     // Shortcuts keep their key names.
     QCOMPARE(shortcuts.first(),
              QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+}
+
+void TestForm1::screenReadersGetNames_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("describedBy");
+    QTest::newRow("text area") << "Memo1" << "Teksto"
+                               << QStringList{"F1", "F6", "ŝ ĝ ŭ ĵ ĥ ĉ", "Shift", "Ŝ Ĝ Ŭ Ĵ Ĥ Ĉ"};
+    QTest::newRow("QR picture") << "Image1" << "QR-kodo por donaco"
+                                << QStringList{"QR-kodo", "Bitcoin"};
+    QTest::newRow("notice") << "Label1" << "Avizo" << QStringList{"aŭtoro", "donacoj"};
+}
+
+void TestForm1::screenReadersGetNames()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, name);
+    QFETCH(QStringList, describedBy);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *target = form.findChild<QWidget *>(widget);
+    QVERIFY(target);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    const QString description = accessible->text(QAccessible::Description);
+    for (const QString &words : describedBy)
+        QVERIFY2(description.contains(words), qPrintable(description));
 }
 
 void TestForm1::closingEndsAtOnceWithoutPrompt()

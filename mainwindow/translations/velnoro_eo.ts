@@ -1,9 +1,10 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="eo" sourcelanguage="en">
-<!-- Qt's own texts that the window can show. Debian's Qt ships no Esperanto
-     catalogue, so the program carries these itself. The window's own texts
-     are written in Esperanto in the form and need no translation. -->
+<!-- Qt's own texts that the window can show, and the texts of the window's
+     menu and About box. Debian's Qt ships no Esperanto catalogue, so the
+     program carries these itself. The form's own texts are written in
+     Esperanto in the form and need no translation. -->
 <context>
     <name>QWidgetTextControl</name>
     <message>
@@ -37,6 +38,64 @@
     <message>
         <source>Select All</source>
         <translation>Elekti ĉion</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Insert letter</source>
+        <translation>&amp;Enmeti literon</translation>
+    </message>
+    <message>
+        <source>Convert the &amp;x-system to letters</source>
+        <translation>Konverti &amp;x-sistemon al ĉapelitaj literoj</translation>
+    </message>
+    <message>
+        <source>Convert letters to the x-&amp;system</source>
+        <translation>Konverti ĉapelitajn literojn al x-&amp;sistemo</translation>
+    </message>
+    <message>
+        <source>Copy &amp;all</source>
+        <translation>Kopii ĉi&amp;on</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Velnoro</source>
+        <translation>&amp;Pri Velnoro</translation>
+    </message>
+    <message>
+        <source>About Velnoro</source>
+        <translation>Pri Velnoro</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License.</source>
+        <translation>Libera programo laŭ la permesilo MIT.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klavo</translation>
+    </message>
+    <message>
+        <source>Alone</source>
+        <translation>Sola</translation>
+    </message>
+    <message>
+        <source>With Shift</source>
+        <translation>Kun Shift</translation>
+    </message>
+    <message>
+        <source>The conversion turns cx, gx, hx, jx, sx and ux into letters, and back.</source>
+        <translation>La konverto faras el cx, gx, hx, jx, sx kaj ux ĉapelitajn literojn, kaj inverse.</translation>
+    </message>
+    <message>
+        <source>The right mouse button opens the menu with the letters and the conversions.</source>
+        <translation>La dekstra musbutono malfermas la menuon kun la literoj kaj la konvertoj.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Bone</translation>
     </message>
 </context>
 </TS>

@@ -174,5 +174,28 @@ sleep 0.5
 lines=$(shown_text_lines "$topmost")
 check "a 200-letter word shows on 3 lines or more" yes "$([[ $lines -ge 3 ]] && echo yes || echo "no, $lines")"
 
+# The context menu: a letter without its F-key, then an x-system sentence
+# pasted from another program, selected and converted; one undo gives it back.
+context_menu() { # window key...
+    local window=$1
+    shift
+    xdotool mousemove --window "$window" 600 300 click 3
+    sleep 0.5
+    xdotool key --delay 150 "$@"
+    sleep 0.3
+}
+focus "$topmost"
+xdotool key --delay 30 ctrl+a BackSpace
+xdotool type --delay 30 'a '
+context_menu "$topmost" e Down Return # Enmeti literon, the second letter
+printf 'Cxu vi sxatas gxin?' | xclip -selection clipboard -i >/dev/null 2>&1
+focus "$topmost"
+xdotool key --delay 30 End space ctrl+v shift+Home
+context_menu "$topmost" x # Konverti x-sistemon al ĉapelitaj literoj
+check "menu letter and conversion" "a ĝ Ĉu vi ŝatas ĝin?" "$(text_of "$topmost")"
+focus "$topmost"
+xdotool key --delay 30 ctrl+z
+check "one undo gives the pasted sentence back" "a ĝ Cxu vi sxatas gxin?" "$(text_of "$topmost")"
+
 echo "x11-letters: $failures failed"
 [[ $failures -eq 0 ]]

@@ -1,0 +1,331 @@
+// The text area's context menu: letters without F-keys, the x-system
+// conversions, copying everything, the About box; and zooming the text.
+#include "esperanto.h"
+#include "formtesting.h"
+#include "tform1.h"
+#include "velnoro_version.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLabel>
+#include <QStatusBar>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QString plainText(const QAction &action)
+{
+    return action.text().split(QLatin1Char('\t')).first().remove(QLatin1Char('&'));
+}
+
+QList<QAction *> actionsOf(const QMenu &menu)
+{
+    QList<QAction *> actions;
+    for (QAction *action : menu.actions()) {
+        if (!action->isSeparator())
+            actions << action;
+    }
+    return actions;
+}
+
+QAction *actionNamed(const QMenu &menu, const QString &text)
+{
+    for (QAction *action : actionsOf(menu)) {
+        if (plainText(*action) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void select(QPlainTextEdit &memo, int anchor, int position)
+{
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+}
+
+const QString convertToLetters = QStringLiteral("Konverti x-sistemon al ĉapelitaj literoj");
+const QString convertToX = QStringLiteral("Konverti ĉapelitajn literojn al x-sistemo");
+
+} // namespace
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void menuSpeaksEsperanto();
+    void letterItemsInsertAsTheirKeys_data();
+    void letterItemsInsertAsTheirKeys();
+    void letterItemIsItsOwnUndoStep();
+    void conversion_data();
+    void conversion();
+    void conversionIsOneUndoStep();
+    void copyAllLeavesSelectionAlone();
+    void zoom_data();
+    void zoom();
+    void zoomWithTheWheel();
+    void aboutBox();
+};
+
+void TestMenu::initTestCase()
+{
+    QVERIFY(installEsperantoTranslation(*QCoreApplication::instance()));
+}
+
+void TestMenu::menuSpeaksEsperanto()
+{
+    TForm1 form;
+    const std::unique_ptr<QMenu> menu(form.createMemo1ContextMenu());
+    QStringList texts;
+    for (const QAction *action : actionsOf(*menu))
+        texts << plainText(*action);
+    QCOMPARE(texts,
+             QStringList({"Malfari", "Refari", "Eltondi", "Kopii", "Alglui", "Forigi",
+                          "Elekti ĉion", "Enmeti literon", convertToLetters, convertToX,
+                          "Kopii ĉion", "Pri Velnoro"}));
+
+    const QMenu *letters = actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu();
+    QVERIFY(letters);
+    QStringList items;
+    for (const QAction *action : actionsOf(*letters)) {
+        items << action->text();
+        // Only a hint: the keys work through the key handler, not as shortcuts.
+        QVERIFY(action->shortcut().isEmpty());
+    }
+    QCOMPARE(items, QStringList({"ŝ\tF1", "ĝ\tF2", "ŭ\tF3", "ĵ\tF4", "ĥ\tF5", "ĉ\tF6",
+                                 "Ŝ\tShift+F1", "Ĝ\tShift+F2", "Ŭ\tShift+F3", "Ĵ\tShift+F4",
+                                 "Ĥ\tShift+F5", "Ĉ\tShift+F6"}));
+}
+
+void TestMenu::letterItemsInsertAsTheirKeys_data()
+{
+    QTest::addColumn<int>("item");
+    for (int item = 0; item < 12; ++item)
+        QTest::addRow("item %d", item) << item;
+}
+
+// Each item does what its key does, to the same text and selection.
+void TestMenu::letterItemsInsertAsTheirKeys()
+{
+    QFETCH(int, item);
+    const auto byMenu = shownForm();
+    QVERIFY(byMenu);
+    byMenu->Memo1->setPlainText(QStringLiteral("saluton"));
+    select(*byMenu->Memo1, 1, 5);
+    const std::unique_ptr<QMenu> menu(byMenu->createMemo1ContextMenu());
+    actionsOf(*actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu()).at(item)->trigger();
+
+    TForm1 byKey;
+    byKey.Memo1->setPlainText(QStringLiteral("saluton"));
+    select(*byKey.Memo1, 1, 5);
+    TKeyCode key = TKeyCode(vkF1 + item % 6);
+    byKey.Memo1KeyDown(byKey.Memo1, key, item >= 6 ? TShiftState{ssShift} : TShiftState{});
+
+    QCOMPARE(byMenu->Memo1->toPlainText().size(), 4);
+    QCOMPARE(byMenu->Memo1->toPlainText(), byKey.Memo1->toPlainText());
+    QCOMPARE(byMenu->Memo1->textCursor().position(), 2);
+    QVERIFY(!byMenu->Memo1->textCursor().hasSelection());
+}
+
+void TestMenu::letterItemIsItsOwnUndoStep()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    QTest::keyClicks(&memo, QStringLiteral("ab"));
+    const std::unique_ptr<QMenu> menu(form->createMemo1ContextMenu());
+    actionsOf(*actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu()).at(1)->trigger();
+    QTest::keyClicks(&memo, QStringLiteral("in"));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("abĝin"));
+
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("abĝ"));
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("ab"));
+}
+
+void TestMenu::conversion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("selectedFrom");
+    QTest::addColumn<int>("selectedTo");
+
+    QTest::newRow("whole text when nothing is selected")
+        << "Cxu vi sxatas gxin?\nJes." << 3 << 3 << convertToLetters << "Ĉu vi ŝatas ĝin?\nJes."
+        << 0 << 21;
+    QTest::newRow("only the selection") << "sx sx sx" << 3 << 5 << convertToLetters << "sx ŝ sx"
+                                        << 3 << 4;
+    QTest::newRow("selection made backwards") << "sx sx sx" << 5 << 3 << convertToLetters
+                                              << "sx ŝ sx" << 3 << 4;
+    QTest::newRow("to the x-system") << "ĈIUJ ŝatas Linux" << 0 << 0 << convertToX
+                                     << "CXIUJ sxatas Linuxx" << 0 << 19;
+    QTest::newRow("nothing to convert: text kept, still selected")
+        << "saluton" << 0 << 0 << convertToLetters << "saluton" << 0 << 7;
+}
+
+void TestMenu::conversion()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, action);
+    QFETCH(QString, expected);
+    QFETCH(int, selectedFrom);
+    QFETCH(int, selectedTo);
+
+    TForm1 form;
+    QPlainTextEdit &memo = *form.Memo1;
+    memo.setPlainText(text);
+    select(memo, anchor, position);
+    const std::unique_ptr<QMenu> menu(form.createMemo1ContextMenu());
+    actionNamed(*menu, action)->trigger();
+
+    QCOMPARE(memo.toPlainText(), expected);
+    QCOMPARE(memo.textCursor().selectionStart(), selectedFrom);
+    QCOMPARE(memo.textCursor().selectionEnd(), selectedTo);
+}
+
+void TestMenu::conversionIsOneUndoStep()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    QTest::keyClicks(&memo, QStringLiteral("cxu sxi"));
+    memo.selectAll();
+    form->convertFromXSystem();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("ĉu ŝi"));
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo, QStringLiteral("!"));
+
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("ĉu ŝi"));
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("cxu sxi"));
+}
+
+void TestMenu::copyAllLeavesSelectionAlone()
+{
+    TForm1 form;
+    QPlainTextEdit &memo = *form.Memo1;
+    memo.setPlainText(QStringLiteral("unu\nĉu du"));
+    select(memo, 5, 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("malnova"));
+
+    const std::unique_ptr<QMenu> menu(form.createMemo1ContextMenu());
+    actionNamed(*menu, QStringLiteral("Kopii ĉion"))->trigger();
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unu\nĉu du"));
+    QCOMPARE(memo.textCursor().anchor(), 5);
+    QCOMPARE(memo.textCursor().position(), 2);
+}
+
+void TestMenu::zoom_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // Qt keys pressed with Ctrl
+    QTest::addColumn<qreal>("expectedChange");
+    QTest::addColumn<bool>("atLimit");
+
+    QTest::newRow("Ctrl+plus") << QList<int>{Qt::Key_Plus} << qreal(1) << false;
+    QTest::newRow("Ctrl+= (plus unshifted)") << QList<int>{Qt::Key_Equal} << qreal(1) << false;
+    QTest::newRow("Ctrl+minus twice") << QList<int>{Qt::Key_Minus, Qt::Key_Minus} << qreal(-2)
+                                      << false;
+    QTest::newRow("Ctrl+0 brings back the default")
+        << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0} << qreal(0) << false;
+    QTest::newRow("never smaller than 6 pt") << QList<int>(40, Qt::Key_Minus) << qreal(0) << true;
+    QTest::newRow("never larger than 72 pt") << QList<int>(90, Qt::Key_Plus) << qreal(0) << true;
+}
+
+void TestMenu::zoom()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(qreal, expectedChange);
+    QFETCH(bool, atLimit);
+
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    memo.setPlainText(QStringLiteral("teksto"));
+    const qreal before = memo.font().pointSizeF();
+    const QFont statusFont = form->StatusBar1->font();
+
+    for (const int key : keys)
+        QTest::keyClick(&memo, Qt::Key(key), Qt::ControlModifier);
+
+    const qreal after = memo.font().pointSizeF();
+    if (atLimit)
+        QVERIFY(after == TMemo::smallestPointSize || after == TMemo::largestPointSize);
+    else
+        QCOMPARE(after, before + expectedChange);
+    // Nothing else in the window changes, and the text is untouched.
+    QCOMPARE(form->StatusBar1->font(), statusFont);
+    QCOMPARE(form->Label1->font(), statusFont);
+    QCOMPARE(memo.toPlainText(), QStringLiteral("teksto"));
+}
+
+void TestMenu::zoomWithTheWheel()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    const qreal before = memo.font().pointSizeF();
+    const auto wheel = [&](int angle, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, memo.viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(memo.viewport(), &event);
+    };
+
+    wheel(120, Qt::ControlModifier);
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(memo.font().pointSizeF(), before + 2);
+    // A touchpad's small steps add up to one.
+    wheel(-60, Qt::ControlModifier);
+    QCOMPARE(memo.font().pointSizeF(), before + 2);
+    wheel(-60, Qt::ControlModifier);
+    QCOMPARE(memo.font().pointSizeF(), before + 1);
+    // Without Ctrl the wheel scrolls and does not zoom.
+    wheel(-120, Qt::NoModifier);
+    QCOMPARE(memo.font().pointSizeF(), before + 1);
+}
+
+void TestMenu::aboutBox()
+{
+    TForm1 form;
+    QString title, text, button;
+    QTimer::singleShot(0, &form, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        if (!box->buttons().isEmpty())
+            button = box->buttons().first()->text().remove(QLatin1Char('&'));
+        box->accept();
+    });
+    const std::unique_ptr<QMenu> menu(form.createMemo1ContextMenu());
+    actionNamed(*menu, QStringLiteral("Pri Velnoro"))->trigger();
+
+    QCOMPARE(title, QStringLiteral("Pri Velnoro"));
+    QVERIFY2(text.contains(QStringLiteral("Velnoro " VELNORO_VERSION)), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("MIT")));
+    QVERIFY(text.contains(QStringLiteral("<td>F1</td><td>ŝ</td><td>Ŝ</td>")));
+    QVERIFY(text.contains(QStringLiteral("<td>F6</td><td>ĉ</td><td>Ĉ</td>")));
+    QVERIFY(text.contains(QStringLiteral("cx, gx, hx, jx, sx kaj ux")));
+    QVERIFY(text.contains(QStringLiteral("menuon")));
+    QCOMPARE(button, QStringLiteral("Bone"));
+}
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"
