@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::array<int, 6> iconSizes{16, 32, 48, 64, 128, 256};
+constexpr std::array iconSizes VELNORO_ICON_SIZES;
 
 // The application icon, read from the resources only when something asks
 // for a size of it. Read by name as PNG: left to guess, Qt 6.4 loads every

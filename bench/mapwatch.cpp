@@ -45,8 +45,8 @@ int main(int argc, char *argv[])
         if (map->override_redirect)
             continue;
         micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                         std::chrono::steady_clock::now() - start)
-                         .count();
+                     std::chrono::steady_clock::now() - start)
+                     .count();
         break;
     }
     kill(child, SIGTERM);

@@ -41,36 +41,33 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "| what | Velnoro | baseline | ratio | p99, Velnoro / baseline | target | met |"
 echo "|---|---|---|---|---|---|---|"
+# Runs a measuring command on the real program and on the bare window in
+# turns, and prints one row with both medians and their ratio against 1.05.
+#   compare RUNS LABEL UNIT DIVISOR MEASURE...   (MEASURE PROGRAM prints a number)
+compare() {
+    local runs=$1 label=$2 unit=$3 divisor=$4
+    shift 4
+    local velnoro=() baseline=()
+    for _ in $(seq "$runs"); do
+        velnoro+=("$("$@" "$app" 2>/dev/null)")
+        baseline+=("$("$@" "$bare" 2>/dev/null)")
+    done
+    awk -v v="$(printf '%s\n' "${velnoro[@]}" | median)" \
+        -v b="$(printf '%s\n' "${baseline[@]}" | median)" \
+        -v n="$runs" -v label="$label" -v unit="$unit" -v d="$divisor" 'BEGIN {
+        r = v / b
+        printf "| %s, median of %d | %.1f %s | %.1f %s | %.3f | | <= 1.05 | %s |\n",
+            label, n, v / d, unit, b / d, unit, r, (r <= 1.05 ? "yes" : "NO")
+    }'
+}
+
 # From exec to the X server's MapNotify for the window, as the user sees it
-# appear: the real program and the bare window in turns, after warm-up runs.
+# appear, after warm-up runs.
 for _ in 1 2 3; do "$mapwatch" "$app" >/dev/null; "$mapwatch" "$bare" >/dev/null; done
-velnoro_us=()
-bare_us=()
-for _ in $(seq "$startup_runs"); do
-    velnoro_us+=("$("$mapwatch" "$app" 2>/dev/null)")
-    bare_us+=("$("$mapwatch" "$bare" 2>/dev/null)")
-done
-velnoro_start=$(printf '%s\n' "${velnoro_us[@]}" | median)
-bare_start=$(printf '%s\n' "${bare_us[@]}" | median)
-awk -v v="$velnoro_start" -v b="$bare_start" -v n="$startup_runs" 'BEGIN {
-    r = v / b
-    printf "| start-up, exec to window mapped, median of %d | %.1f ms | %.1f ms | %.3f | | <= 1.05 | %s |\n",
-        n, v / 1000, b / 1000, r, (r <= 1.05 ? "yes" : "NO")
-}'
+compare "$startup_runs" "start-up, exec to window mapped" ms 1000 "$mapwatch"
 "$bench" keys "$key_samples" 2>/dev/null
-velnoro_kb=()
-bare_kb=()
-for _ in $(seq "$memory_runs"); do
-    velnoro_kb+=("$(peak_memory_kb "$app")")
-    bare_kb+=("$(peak_memory_kb "$bare")")
-done
-velnoro_peak=$(printf '%s\n' "${velnoro_kb[@]}" | median)
-bare_peak=$(printf '%s\n' "${bare_kb[@]}" | median)
-awk -v v="$velnoro_peak" -v b="$bare_peak" -v n="$memory_runs" 'BEGIN {
-    r = v / b
-    printf "| peak memory (VmHWM), median of %d | %.1f MB | %.1f MB | %.3f | | <= 1.05 | %s |\n",
-        n, v / 1024, b / 1024, r, (r <= 1.05 ? "yes" : "NO")
-}'
+"$bench" convert 3 2>/dev/null
+compare "$memory_runs" "peak memory (VmHWM)" MB 1024 peak_memory_kb
 echo
 echo "Baselines: start-up and memory against a bare QMainWindow holding one QPlainTextEdit of"
 echo "the same size, a program of its own built the same way; keys against typing \"a\" through"

@@ -5,10 +5,13 @@
 // the real executable.
 //
 //   velnoro-bench keys SAMPLES      per key, at several document sizes
+//   velnoro-bench convert RUNS      the x-system conversions of 10 MB, against a paste
 #include "appsetup.h"
 #include "tform1.h"
+#include "xsystem.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -59,7 +62,6 @@ void showAndWaitForFirstPaint(QWidget &window, QWidget &textViewport)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
-
 
 // A document of the given size in 80-character lines of ordinary words.
 QString document(qsizetype bytes)
@@ -155,8 +157,49 @@ int runKeys(int samples)
     return 0;
 }
 
-
 } // namespace
+
+// Converting a whole 10 MB text, against replacing it by a paste of the same
+// size: both replace the whole document as one edit, and the conversion adds
+// reading the text and working out the new one.
+int runConversion(int runs)
+{
+    const QString plain = document(10 * 1000 * 1000);
+    QString xText = plain;
+    xText.replace(QStringLiteral("gin"), QStringLiteral("gxin"))
+        .replace(QStringLiteral("vojagi"), QStringLiteral("vojagxi"));
+    const QString letters = fromXSystem(xText);
+
+    const auto timeIt = [](const QString &start, const std::function<void(TForm1 &)> &act) {
+        TForm1 window;
+        showAndWaitForFirstPaint(window, *window.Memo1->viewport());
+        window.Memo1->setPlainText(start);
+        window.Memo1->selectAll();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        act(window);
+        QCoreApplication::processEvents();
+        return Nanoseconds(timer.nsecsElapsed());
+    };
+    std::vector<Nanoseconds> toLetters, toX, paste;
+    for (int run = 0; run < runs; ++run) {
+        toLetters.push_back(timeIt(xText, [](TForm1 &w) { w.convertFromXSystem(); }));
+        toX.push_back(timeIt(letters, [](TForm1 &w) { w.convertToXSystem(); }));
+        QGuiApplication::clipboard()->setText(letters);
+        paste.push_back(timeIt(xText, [](TForm1 &w) { w.Memo1->paste(); }));
+    }
+    const double p = quantile(paste, 0.5);
+    for (const auto &[name, times] :
+         {std::pair{"x-system to letters", &toLetters}, std::pair{"letters to x-system", &toX}}) {
+        const double c = quantile(*times, 0.5);
+        std::printf("| convert 10 MB, %s, median of %d | %.0f ms | %.0f ms (paste) | %.3f | | "
+                    "<= 1.5 | %s |\n",
+                    name, runs, c, p, c / p, c / p <= 1.5 ? "yes" : "NO");
+    }
+    std::fflush(stdout);
+    return 0;
+}
 
 int main(int argc, char *argv[])
 {
@@ -167,6 +210,10 @@ int main(int argc, char *argv[])
         setUpApplication(application);
         return runKeys(count);
     }
-    std::fprintf(stderr, "usage: %s keys SAMPLES\n", argv[0]);
+    if (mode == QLatin1String("convert")) {
+        setUpApplication(application);
+        return runConversion(count);
+    }
+    std::fprintf(stderr, "usage: %s keys SAMPLES | convert RUNS\n", argv[0]);
     return 2;
 }

@@ -2,8 +2,8 @@
 
 #include "keystate.h"
 
-#include <QtGlobal>
 #include <Qt>
+#include <QtGlobal>
 
 class QKeyEvent;
 

@@ -5,22 +5,23 @@
 #include "letters.h"
 #include "screenfit.h"
 #include "textinsert.h"
+#include "velnoro_donation.h"
 #include "velnoro_version.h"
 #include "xsystem.h"
 
 #include <QClipboard>
 #include <QGroupBox>
-#include <QMenu>
-#include <QMessageBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
-#include <QWindow>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -37,7 +38,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // Qt's Windows platform plugin (also under Wine) passes on Windows' own key codes.
     nativeKeysAreWindows = QGuiApplication::platformName() == QLatin1String("windows");
 
-    StatusBar1->showMessage(StatusBar1->property("simpleText").toString());
+    applyBuildSettings();
+    StatusBar1->showMessage(StatusBar1->property(FormProperty::simpleText).toString());
 
     // uic creates the frame's free children before those in its layout; the
     // notice is drawn above the picture strip it stands on.
@@ -72,9 +74,9 @@ QMenu *TForm1::createMemo1ContextMenu()
             const std::string_view letter = letterForKey(key, shift);
             const int qtKey = Qt::Key_F1 + (key - vkF1);
             const QKeySequence keys(capital ? (Qt::SHIFT | Qt::Key(qtKey)) : Qt::Key(qtKey));
-            QAction *action = letters->addAction(
-                    QString::fromUtf8(letter.data(), qsizetype(letter.size())) + QLatin1Char('\t')
-                    + keys.toString(QKeySequence::NativeText));
+            QAction *action =
+                letters->addAction(QString::fromUtf8(letter.data(), qsizetype(letter.size())) +
+                                   QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
             connect(action, &QAction::triggered, this, [this, key, shift] {
                 TKeyCode code = key;
                 Memo1KeyDown(Memo1, code, shift);
@@ -138,28 +140,39 @@ void TForm1::showAbout()
         const std::string_view small = letterForKey(key, {});
         const std::string_view capital = letterForKey(key, {ssShift});
         keys += QStringLiteral("<tr><td>F%1</td><td>%2</td><td>%3</td></tr>")
-                        .arg(key - vkF1 + 1)
-                        .arg(QString::fromUtf8(small.data(), qsizetype(small.size())),
-                             QString::fromUtf8(capital.data(), qsizetype(capital.size())));
+                    .arg(key - vkF1 + 1)
+                    .arg(QString::fromUtf8(small.data(), qsizetype(small.size())),
+                         QString::fromUtf8(capital.data(), qsizetype(capital.size())));
     }
     const QString text =
-            QStringLiteral("<h3>Velnoro %1</h3><p>%2</p><table>"
-                           "<tr><th>%3</th><th>%4</th><th>%5</th></tr>%6</table><p>%7</p><p>%8</p>")
-                    .arg(QStringLiteral(VELNORO_VERSION), tr("Free software under the MIT License."),
-                         tr("Key"), tr("Alone"), tr("With Shift"), keys,
-                         tr("The conversion turns cx, gx, hx, jx, sx and ux into letters, and back."),
-                         tr("The right mouse button opens the menu with the letters and the "
-                            "conversions."));
+        QStringLiteral("<h3>Velnoro %1</h3><p>%2</p><table>"
+                       "<tr><th>%3</th><th>%4</th><th>%5</th></tr>%6</table><p>%7</p><p>%8</p>")
+            .arg(QStringLiteral(VELNORO_VERSION), tr("Free software under the MIT License."),
+                 tr("Key"), tr("Alone"), tr("With Shift"), keys,
+                 tr("The conversion turns cx, gx, hx, jx, sx and ux into letters, and back."),
+                 tr("The right mouse button opens the menu with the letters and the "
+                    "conversions."));
     QMessageBox::about(this, tr("About Velnoro"), text);
 }
 
 TForm1::~TForm1() = default;
 
+// The form stores the release and the address it was drawn with; the build
+// decides both.
+void TForm1::applyBuildSettings()
+{
+    setWindowTitle(
+        QStringLiteral("Velnoro v %1.%2").arg(VELNORO_VERSION_MAJOR).arg(VELNORO_VERSION_MINOR));
+    QStringList notice = Label1->text().split(QLatin1Char('\n'));
+    notice.last() = QStringLiteral(VELNORO_DONATION_ADDRESS);
+    Label1->setText(notice.join(QLatin1Char('\n')));
+}
+
 // uic sizes a top-level window but does not place it, so the layout keeps
 // the window's outer top-left corner as a property of its own.
 void TForm1::placeAtStoredPosition()
 {
-    const QVariant stored = property("storedPosition");
+    const QVariant stored = property(FormProperty::storedPosition);
     if (stored.isValid())
         move(stored.toPoint());
 }
@@ -174,8 +187,7 @@ void TForm1::keepOnScreen()
     const QRect available = screen()->availableGeometry();
     const QRect frame = frameGeometry();
     const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                          frame.right() - geometry().right(),
-                          frame.bottom() - geometry().bottom());
+                          frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
     const QRect fitted = fittedInto(frame, available);
     if (fitted == frame)
         return;
@@ -195,9 +207,9 @@ void TForm1::giveNoticeTheRoomItNeeds()
 // notice at its place on the strip, and never narrower than stored.
 QSize TForm1::sizeShowingNotice() const
 {
-    const int noticeRight = storedClientMargins.left()
-            + Label1->property("placeOnStrip").toPoint().x() + Label1->width()
-            + storedClientMargins.right();
+    const int noticeRight = storedClientMargins.left() +
+        Label1->property(FormProperty::placeOnStrip).toPoint().x() + Label1->width() +
+        storedClientMargins.right();
     const int captionRight = GroupBox1->minimumSizeHint().width();
     return {std::max(noticeRight, captionRight), height()};
 }
@@ -231,8 +243,8 @@ int TForm1::captionBottom() const
     option.textAlignment = GroupBox1->alignment();
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect caption = GroupBox1->style()->subControlRect(
-            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, GroupBox1);
+    const QRect caption = GroupBox1->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, GroupBox1);
     return caption.bottom() + 1;
 }
 
@@ -247,7 +259,7 @@ QRect TForm1::groupBoxClientArea() const
 // cut off at the frame's client area, and hidden once it falls outside.
 void TForm1::placeNoticeOnStrip()
 {
-    Label1->move(Image1->pos() + Label1->property("placeOnStrip").toPoint());
+    Label1->move(Image1->pos() + Label1->property(FormProperty::placeOnStrip).toPoint());
     const QRect shown = groupBoxClientArea().intersected(Label1->geometry());
     Label1->setVisible(!shown.isEmpty());
     if (!shown.isEmpty())
@@ -280,8 +292,8 @@ void TForm1::showEvent(QShowEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !frameChecked
-        && windowHandle()->isExposed()) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !frameChecked &&
+        windowHandle()->isExposed()) {
         // Now the window manager has framed the window, and the frame counts too.
         frameChecked = true;
         windowHandle()->removeEventFilter(this);
@@ -293,8 +305,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         placeNoticeOnStrip();
     if (watched == Memo1 && event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        TKeyCode key = keyCodeOfEvent(keyEvent->key(), keyEvent->nativeVirtualKey(),
-                                      nativeKeysAreWindows);
+        TKeyCode key =
+            keyCodeOfEvent(keyEvent->key(), keyEvent->nativeVirtualKey(), nativeKeysAreWindows);
         Memo1KeyDown(Memo1, key,
                      shiftStateOf(keyEvent->modifiers(), QGuiApplication::mouseButtons()));
     }

@@ -12,15 +12,15 @@ class QMenu;
 class QLabel;
 class QStatusBar;
 
-
 namespace Ui {
 class TForm1;
 }
 
 // The one window: a text area in which F1..F6 give the Esperanto letters with
 // diacritics. Every position, size, caption and picture comes from the form
-// (tform1.ui.in, which CMake fills in with the build's settings);
-// this class only reacts to events.
+// (tform1.ui, which Qt Designer opens as it is); the build's release and
+// donation address replace the form's at construction. This class only
+// reacts to events.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -46,6 +46,15 @@ public:
     void copyAllText();
     void showAbout();
 
+    // The form's own properties that this class reads, beside Qt's.
+    struct FormProperty
+    {
+        static constexpr const char *storedPosition = "storedPosition"; // the window's outer corner
+        static constexpr const char *placeOnStrip =
+            "placeOnStrip";                                     // the notice's place on the strip
+        static constexpr const char *simpleText = "simpleText"; // the status bar's fixed line
+    };
+
     // The components of the stored layout, filled in by name when it is loaded.
     QGroupBox *GroupBox1 = nullptr;
     TMemo *Memo1 = nullptr;
@@ -61,6 +70,7 @@ protected:
 private:
     void showMemo1ContextMenu(const QPoint &position);
     void convertSelectionOrAll(QString (*convert)(const QString &));
+    void applyBuildSettings();
     void placeAtStoredPosition();
     void keepOnScreen();
     void giveNoticeTheRoomItNeeds();

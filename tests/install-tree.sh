@@ -2,11 +2,12 @@
 # Installs the build into a staging prefix and checks the tree against the
 # freedesktop layout: program, desktop entry, AppStream metainfo, icons.
 # Then validates the desktop files and starts the installed program.
-#   usage: install-tree.sh BUILD-DIR APP-ID VERSION
+#   usage: install-tree.sh BUILD-DIR APP-ID VERSION ICON-SIZES   (sizes as CMake's list: 16;32;...)
 set -uo pipefail
 build=${1:?usage: $0 BUILD-DIR APP-ID VERSION}
 id=${2:?}
 version=${3:?}
+read -r -a icon_sizes <<<"${4//;/ }"
 here=$(cd "$(dirname "$0")" && pwd)
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -27,13 +28,13 @@ expected=(
     "usr/share/doc/velnoro/changelog.gz"
     "usr/share/man/man1/velnoro.1.gz"
 )
-for size in 16 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 actual=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort)
 check "installed tree" '[[ "$actual" == "$(printf "%s\n" "${expected[@]}" | sort)" ]] || { diff <(echo "$actual") <(printf "%s\n" "${expected[@]}" | sort); false; }'
 
-for size in 16 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     png="$stage/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     check "icon ${size}x${size}" '[[ "$(identify -format "%w %h %[channels]" "$png")" == "$size $size srgba" ]]'
 done

@@ -26,9 +26,11 @@ void TestAppSetup::initTestCase()
 void TestAppSetup::applicationIconHasEverySize()
 {
     const QIcon icon = QApplication::windowIcon();
-    QCOMPARE(icon.availableSizes(),
-             QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
-                           QSize(128, 128), QSize(256, 256)}));
+    QList<QSize> expected;
+    for (const int side : VELNORO_ICON_SIZES)
+        expected << QSize(side, side);
+    QCOMPARE(expected.size(), 6);
+    QCOMPARE(icon.availableSizes(), expected);
     for (const QSize &size : icon.availableSizes()) {
         const QImage image = icon.pixmap(size).toImage();
         QCOMPARE(image.size(), size);

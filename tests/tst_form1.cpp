@@ -6,16 +6,16 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
-#include <QMimeData>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <memory>
@@ -337,7 +337,8 @@ void TestForm1::tabNeverEntersTheText_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::newRow("Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers();
     QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::newRow("Shift+Tab as Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Shift+Tab as Tab")
+        << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
 }
 
 // The window exactly as built: the text area is its only focus stop, so Tab
@@ -546,11 +547,13 @@ void TestForm1::screenReadersGetNames_data()
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("describedBy");
-    QTest::newRow("text area") << "Memo1" << "Teksto"
+    QTest::newRow("text area") << "Memo1"
+                               << "Teksto"
                                << QStringList{"F1", "F6", "ŝ ĝ ŭ ĵ ĥ ĉ", "Shift", "Ŝ Ĝ Ŭ Ĵ Ĥ Ĉ"};
-    QTest::newRow("QR picture") << "Image1" << "QR-kodo por donaco"
-                                << QStringList{"QR-kodo", "Bitcoin"};
-    QTest::newRow("notice") << "Label1" << "Avizo" << QStringList{"aŭtoro", "donacoj"};
+    QTest::newRow("QR picture") << "Image1"
+                                << "QR-kodo por donaco" << QStringList{"QR-kodo", "Bitcoin"};
+    QTest::newRow("notice") << "Label1"
+                            << "Avizo" << QStringList{"aŭtoro", "donacoj"};
 }
 
 void TestForm1::screenReadersGetNames()

@@ -8,9 +8,9 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QLabel>
-#include <QStatusBar>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -87,10 +87,10 @@ void TestMenu::menuSpeaksEsperanto()
     QStringList texts;
     for (const QAction *action : actionsOf(*menu))
         texts << plainText(*action);
-    QCOMPARE(texts,
-             QStringList({"Malfari", "Refari", "Eltondi", "Kopii", "Alglui", "Forigi",
-                          "Elekti ĉion", "Enmeti literon", convertToLetters, convertToX,
-                          "Kopii ĉion", "Pri Velnoro"}));
+    QCOMPARE(
+        texts,
+        QStringList({"Malfari", "Refari", "Eltondi", "Kopii", "Alglui", "Forigi", "Elekti ĉion",
+                     "Enmeti literon", convertToLetters, convertToX, "Kopii ĉion", "Pri Velnoro"}));
 
     const QMenu *letters = actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu();
     QVERIFY(letters);
@@ -100,9 +100,10 @@ void TestMenu::menuSpeaksEsperanto()
         // Only a hint: the keys work through the key handler, not as shortcuts.
         QVERIFY(action->shortcut().isEmpty());
     }
-    QCOMPARE(items, QStringList({"ŝ\tF1", "ĝ\tF2", "ŭ\tF3", "ĵ\tF4", "ĥ\tF5", "ĉ\tF6",
-                                 "Ŝ\tShift+F1", "Ĝ\tShift+F2", "Ŭ\tShift+F3", "Ĵ\tShift+F4",
-                                 "Ĥ\tShift+F5", "Ĉ\tShift+F6"}));
+    QCOMPARE(
+        items,
+        QStringList({"ŝ\tF1", "ĝ\tF2", "ŭ\tF3", "ĵ\tF4", "ĥ\tF5", "ĉ\tF6", "Ŝ\tShift+F1",
+                     "Ĝ\tShift+F2", "Ŭ\tShift+F3", "Ĵ\tShift+F4", "Ĥ\tShift+F5", "Ĉ\tShift+F6"}));
 }
 
 void TestMenu::letterItemsInsertAsTheirKeys_data()
@@ -165,12 +166,12 @@ void TestMenu::conversion_data()
     QTest::newRow("whole text when nothing is selected")
         << "Cxu vi sxatas gxin?\nJes." << 3 << 3 << convertToLetters << "Ĉu vi ŝatas ĝin?\nJes."
         << 0 << 21;
-    QTest::newRow("only the selection") << "sx sx sx" << 3 << 5 << convertToLetters << "sx ŝ sx"
-                                        << 3 << 4;
-    QTest::newRow("selection made backwards") << "sx sx sx" << 5 << 3 << convertToLetters
-                                              << "sx ŝ sx" << 3 << 4;
-    QTest::newRow("to the x-system") << "ĈIUJ ŝatas Linux" << 0 << 0 << convertToX
-                                     << "CXIUJ sxatas Linuxx" << 0 << 19;
+    QTest::newRow("only the selection")
+        << "sx sx sx" << 3 << 5 << convertToLetters << "sx ŝ sx" << 3 << 4;
+    QTest::newRow("selection made backwards")
+        << "sx sx sx" << 5 << 3 << convertToLetters << "sx ŝ sx" << 3 << 4;
+    QTest::newRow("to the x-system")
+        << "ĈIUJ ŝatas Linux" << 0 << 0 << convertToX << "CXIUJ sxatas Linuxx" << 0 << 19;
     QTest::newRow("nothing to convert: text kept, still selected")
         << "saluton" << 0 << 0 << convertToLetters << "saluton" << 0 << 7;
 }
@@ -239,8 +240,8 @@ void TestMenu::zoom_data()
 
     QTest::newRow("Ctrl+plus") << QList<int>{Qt::Key_Plus} << qreal(1) << false;
     QTest::newRow("Ctrl+= (plus unshifted)") << QList<int>{Qt::Key_Equal} << qreal(1) << false;
-    QTest::newRow("Ctrl+minus twice") << QList<int>{Qt::Key_Minus, Qt::Key_Minus} << qreal(-2)
-                                      << false;
+    QTest::newRow("Ctrl+minus twice")
+        << QList<int>{Qt::Key_Minus, Qt::Key_Minus} << qreal(-2) << false;
     QTest::newRow("Ctrl+0 brings back the default")
         << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0} << qreal(0) << false;
     QTest::newRow("never smaller than 6 pt") << QList<int>(40, Qt::Key_Minus) << qreal(0) << true;

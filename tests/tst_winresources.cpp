@@ -221,7 +221,7 @@ void TestWinResources::iconGroup()
         }
     }
     std::sort(sizes.begin(), sizes.end());
-    QCOMPARE(sizes, QList<int>({16, 32, 48, 64, 128, 256}));
+    QCOMPARE(sizes, QList<int>(VELNORO_ICON_SIZES));
 }
 
 void TestWinResources::fixedVersion()

@@ -11,6 +11,11 @@ if [[ -z "${VELNORO_ATSPI_INSIDE:-}" ]]; then
         dbus-run-session -- bash "$0" "$app"
 fi
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# The X server answers before anything is started on it.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 sleep 1

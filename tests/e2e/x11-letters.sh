@@ -15,6 +15,11 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# The X server answers before anything is started on it.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
 failures=0
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
