@@ -141,6 +141,10 @@ void TestNotice::noticeText()
             {"Ne estas reklamoj ĉi tie kaj ĉio estas kreita tute libervole en mia libertempo. ",
              "Bonvolu trovi konsideri subteni kaj disvolvi ĉi tiun retejon per ajna kvanto.", "",
              "Kripta monero BTC:", VELNORO_TEST_DONATION_ADDRESS}));
+    // The address is the build's, not the example the form was drawn with.
+    const QString formExample = QStringLiteral("1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2");
+    if (formExample != QLatin1String(VELNORO_TEST_DONATION_ADDRESS))
+        QVERIFY(!label.text().contains(formExample));
     QCOMPARE(label.textFormat(), Qt::PlainText);
     QVERIFY(!label.wordWrap());
     QCOMPARE(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
