@@ -27,6 +27,15 @@
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+
+QString qStringOf(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
@@ -64,25 +73,7 @@ QMenu *TForm1::createMemo1ContextMenu()
     QMenu *menu = Memo1->createStandardContextMenu();
     menu->addSeparator();
 
-    // The same letters as the keys, for keyboards whose F-keys need Fn. The
-    // key is only named beside each letter: no shortcut is registered, the
-    // keys go on working through the key handler alone.
-    QMenu *letters = menu->addMenu(tr("&Insert letter"));
-    for (const bool capital : {false, true}) {
-        for (TKeyCode key = vkF1; key <= vkF6; ++key) {
-            const TShiftState shift = capital ? TShiftState{ssShift} : TShiftState{};
-            const std::string_view letter = letterForKey(key, shift);
-            const int qtKey = Qt::Key_F1 + (key - vkF1);
-            const QKeySequence keys(capital ? (Qt::SHIFT | Qt::Key(qtKey)) : Qt::Key(qtKey));
-            QAction *action =
-                letters->addAction(QString::fromUtf8(letter.data(), qsizetype(letter.size())) +
-                                   QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
-            connect(action, &QAction::triggered, this, [this, key, shift] {
-                TKeyCode code = key;
-                Memo1KeyDown(Memo1, code, shift);
-            });
-        }
-    }
+    addLetterItems(*menu->addMenu(tr("&Insert letter")));
     connect(menu->addAction(tr("Convert the &x-system to letters")), &QAction::triggered, this,
             &TForm1::convertFromXSystem);
     connect(menu->addAction(tr("Convert letters to the x-&system")), &QAction::triggered, this,
@@ -92,6 +83,27 @@ QMenu *TForm1::createMemo1ContextMenu()
     menu->addSeparator();
     connect(menu->addAction(tr("A&bout Velnoro")), &QAction::triggered, this, &TForm1::showAbout);
     return menu;
+}
+
+// The same letters as the keys, for keyboards whose F-keys need Fn. The key
+// is only named beside each letter: no shortcut is registered, the keys go on
+// working through the key handler alone.
+void TForm1::addLetterItems(QMenu &letters)
+{
+    for (const bool capital : {false, true}) {
+        for (TKeyCode key = vkF1; key <= vkF6; ++key) {
+            const TShiftState shift = capital ? TShiftState{ssShift} : TShiftState{};
+            const std::string_view letter = letterForKey(key, shift);
+            const int qtKey = Qt::Key_F1 + (key - vkF1);
+            const QKeySequence keys(capital ? (Qt::SHIFT | Qt::Key(qtKey)) : Qt::Key(qtKey));
+            QAction *action = letters.addAction(qStringOf(letter) + QLatin1Char('\t') +
+                                                keys.toString(QKeySequence::NativeText));
+            connect(action, &QAction::triggered, this, [this, key, shift] {
+                TKeyCode code = key;
+                Memo1KeyDown(Memo1, code, shift);
+            });
+        }
+    }
 }
 
 void TForm1::showMemo1ContextMenu(const QPoint &position)
@@ -271,7 +283,7 @@ void TForm1::Memo1KeyDown(QObject *Sender, TKeyCode &Key, TShiftState Shift)
     Q_UNUSED(Sender);
     const std::string_view letter = letterForKey(Key, Shift);
     if (!letter.empty())
-        insertAsOwnUndoStep(*Memo1, QString::fromUtf8(letter.data(), qsizetype(letter.size())));
+        insertAsOwnUndoStep(*Memo1, qStringOf(letter));
 }
 
 // The status bar's line is fixed: status tips (which a context menu sends

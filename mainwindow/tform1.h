@@ -68,6 +68,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void addLetterItems(QMenu &letters);
     void showMemo1ContextMenu(const QPoint &position);
     void convertSelectionOrAll(QString (*convert)(const QString &));
     void applyBuildSettings();
