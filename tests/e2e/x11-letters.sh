@@ -4,6 +4,8 @@
 # place and size as the X server reports them.
 #   usage: x11-letters.sh PATH-TO-VELNORO
 # Starts its own Xvfb (through xvfb-run) so that it never touches a desktop.
+# VELNORO_E2E_WINE=1 runs it on the Windows build under Wine;
+# VELNORO_E2E_SETTLE is how long a slow program gets to take the focus (s).
 set -euo pipefail
 
 app=$(realpath "${1:?usage: $0 PATH-TO-VELNORO}")
@@ -61,7 +63,7 @@ windows() { xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null |
 
 focus() {
     xdotool windowfocus --sync "$1"
-    sleep 0.3 # let the program take the focus into its text area
+    sleep "${VELNORO_E2E_SETTLE:-0.3}" # let the program take the focus into its text area
 }
 
 # Everything in the window's text area, as a paste elsewhere would get it.
@@ -175,8 +177,12 @@ fi
 focus "$topmost"
 xdotool key --delay 30 ctrl+a BackSpace
 xdotool type --delay 5 "$(printf 'm%.0s' $(seq 200))"
-sleep 0.5
-lines=$(shown_text_lines "$topmost")
+# A loaded machine (or Wine) may take a while to draw it all.
+for _ in $(seq 30); do
+    sleep 0.5
+    lines=$(shown_text_lines "$topmost")
+    [[ $lines -ge 3 ]] && break
+done
 check "a 200-letter word shows on 3 lines or more" yes "$([[ $lines -ge 3 ]] && echo yes || echo "no, $lines")"
 
 # The context menu: a letter without its F-key, then an x-system sentence

@@ -60,7 +60,7 @@ esac
 
 printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$exe" >"$launcher"
 chmod +x "$launcher"
-if VELNORO_E2E_INSIDE_XVFB=1 VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-letters.sh" "$launcher"; then
+if VELNORO_E2E_INSIDE_XVFB=1 VELNORO_E2E_WINE=1 VELNORO_E2E_SETTLE=1 bash "$here/../e2e/x11-letters.sh" "$launcher"; then
     pass "typed into under Wine"
 else
     fail "typed into under Wine"
