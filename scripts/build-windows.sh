@@ -29,5 +29,10 @@ cmake --build "$root/build-windows" --parallel
 echo "cross-build and packages: $((SECONDS - started)) s"
 
 started=$SECONDS
-bash "$root/tests/wine/windows-tests.sh" "$root/build-windows"
+status=0
+summary=$(bash "$root/tests/wine/windows-tests.sh" "$root/build-windows" | tee /dev/stderr \
+    | tail -n1) || status=$?
 echo "Wine tests: $((SECONDS - started)) s"
+# The tests' own count closes the output.
+echo "$summary"
+exit $status
