@@ -153,8 +153,7 @@ void TForm1::showAbout()
         const std::string_view capital = letterForKey(key, {ssShift});
         keys += QStringLiteral("<tr><td>F%1</td><td>%2</td><td>%3</td></tr>")
                     .arg(key - vkF1 + 1)
-                    .arg(QString::fromUtf8(small.data(), qsizetype(small.size())),
-                         QString::fromUtf8(capital.data(), qsizetype(capital.size())));
+                    .arg(qStringOf(small), qStringOf(capital));
     }
     const QString text =
         QStringLiteral("<h3>Velnoro %1</h3><p>%2</p><table>"
@@ -198,13 +197,12 @@ void TForm1::keepOnScreen()
 {
     const QRect available = screen()->availableGeometry();
     const QRect frame = frameGeometry();
-    const QMargins border(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                          frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
     const QRect fitted = fittedInto(frame, available);
     if (fitted == frame)
         return;
+    // The frame keeps its own thickness: the client area gives up what the frame must.
     if (fitted.size() != frame.size())
-        resize(fitted.size().shrunkBy(border));
+        resize(size() - (frame.size() - fitted.size()));
     move(fitted.topLeft());
 }
 
