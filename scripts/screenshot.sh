@@ -10,7 +10,7 @@ out=$(realpath -m "${2:-$root/docs/screenshot.png}")
 
 if [[ -z "${VELNORO_INSIDE_XVFB:-}" ]]; then
     export VELNORO_INSIDE_XVFB=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+    exec bash "$root/scripts/xvfb-session.sh" -screen 0 1280x1024x24 -nolisten tcp -- \
         bash "$0" "$app" "$out"
 fi
 

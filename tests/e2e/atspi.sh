@@ -7,7 +7,7 @@ app=$(realpath "${1:?usage: $0 PATH-TO-VELNORO}")
 here=$(cd "$(dirname "$0")" && pwd)
 if [[ -z "${VELNORO_ATSPI_INSIDE:-}" ]]; then
     export VELNORO_ATSPI_INSIDE=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+    exec bash "$here/../../scripts/xvfb-session.sh" -screen 0 1280x1024x24 -nolisten tcp -- \
         dbus-run-session -- bash "$0" "$app"
 fi
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0

@@ -27,7 +27,7 @@ if [[ -z "${VELNORO_DESKTOP_RUN:-}" ]]; then
         local size=$1 name=$2
         shift 2
         env VELNORO_DESKTOP_RUN=1 VELNORO_SHOT="${shots:+$shots/$name.png}" "$@" \
-            xvfb-run --auto-servernum --server-args="-screen 0 ${size}x24 -nolisten tcp" \
+            bash "$(dirname "$0")/../../scripts/xvfb-session.sh" -screen 0 "${size}x24" -nolisten tcp -- \
             bash "$0" "$app"
     }
     on_screen() { # screen-size frame...

@@ -3,7 +3,7 @@
 # the text read back through the clipboard with xclip, and the window's title,
 # place and size as the X server reports them.
 #   usage: x11-letters.sh PATH-TO-VELNORO
-# Starts its own Xvfb (through xvfb-run) so that it never touches a desktop.
+# Starts its own Xvfb (scripts/xvfb-session.sh) so that it never touches a desktop.
 # VELNORO_E2E_WINE=1 runs it on the Windows build under Wine;
 # VELNORO_E2E_SETTLE is how long a slow program gets to take the focus (s).
 set -euo pipefail
@@ -11,7 +11,7 @@ set -euo pipefail
 app=$(realpath "${1:?usage: $0 PATH-TO-VELNORO}")
 if [[ -z "${VELNORO_E2E_INSIDE_XVFB:-}" ]]; then
     export VELNORO_E2E_INSIDE_XVFB=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+    exec bash "$(dirname "$0")/../../scripts/xvfb-session.sh" -screen 0 1280x1024x24 -nolisten tcp -- \
         bash "$0" "$app"
 fi
 

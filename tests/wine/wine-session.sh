@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ -z "${VELNORO_WINE_INSIDE_XVFB:-}" ]]; then
     export VELNORO_WINE_INSIDE_XVFB=1
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1600x1400x24 -nolisten tcp" \
+    exec bash "$here/../../scripts/xvfb-session.sh" -screen 0 1600x1400x24 -nolisten tcp -- \
         bash "$0" "$@"
 fi
 

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs a command in an X server of its own (Xvfb) and stops that server, and
+# waits until it is gone, before it returns the command's exit status.
+#   usage: xvfb-session.sh [XVFB-ARGUMENT...] -- COMMAND [ARGUMENT...]
+#
+# Not xvfb-run --auto-servernum: that picks a display by its lock file alone
+# and does not wait for its server to end, so a session that starts just as
+# the last one ends can get a display whose server then goes away, and a
+# program started in it dies with "could not connect to display". Here the
+# server picks a display on which it holds every socket (-displayfd), and
+# the next session starts only after this server has exited.
+set -euo pipefail
+
+server_args=()
+while [[ $# -gt 0 && "$1" != "--" ]]; do
+    server_args+=("$1")
+    shift
+done
+if [[ $# -lt 2 ]]; then
+    echo "usage: $0 [XVFB-ARGUMENT...] -- COMMAND [ARGUMENT...]" >&2
+    exit 2
+fi
+shift
+
+work=$(mktemp -d)
+server=
+stop_server() {
+    if [[ -n "$server" ]]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap stop_server EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+# The server accepts only clients that know this session's cookie. It reads
+# every entry of its file whatever display the entry names.
+cookie=$(mcookie)
+touch "$work/server-auth" "$work/client-auth"
+xauth -q -f "$work/server-auth" add :0 . "$cookie"
+
+Xvfb -displayfd 3 -auth "$work/server-auth" "${server_args[@]}" \
+    3>"$work/display" >"$work/server.log" 2>&1 &
+server=$!
+
+# Xvfb writes its display number, a whole line, once it accepts connections.
+display=
+for _ in $(seq 300); do
+    read -r display <"$work/display" && break
+    display=
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+done
+if [[ -z "$display" ]]; then
+    echo "xvfb-session: Xvfb did not start:" >&2
+    tail -n 20 "$work/server.log" >&2
+    exit 1
+fi
+
+export DISPLAY=":$display"
+export XAUTHORITY="$work/client-auth"
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+
+status=0
+"$@" || status=$?
+exit "$status"
