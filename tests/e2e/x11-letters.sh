@@ -24,7 +24,9 @@ for _ in $(seq 100); do
 done
 failures=0
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+# What the programs print goes to a log that a failure shows.
+log=$(mktemp)
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$log"' EXIT
 
 check() { # name expected actual
     if [[ "$2" == "$3" ]]; then
@@ -39,7 +41,7 @@ check() { # name expected actual
 
 # Starts one program in the background.
 launch() {
-    "$app" >/dev/null 2>&1 &
+    "$app" >>"$log" 2>&1 &
     pids+=($!)
 }
 
@@ -55,7 +57,8 @@ new_window() { # ids-before
         done
         sleep 0.1
     done
-    echo "the window did not appear" >&2
+    echo "the window did not appear; the program said:" >&2
+    tail -n 20 "$log" >&2
     return 1
 }
 
