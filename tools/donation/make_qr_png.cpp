@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <png.h>
 #include <qrencode.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <memory>
 
@@ -21,6 +23,44 @@ struct QrCodeDeleter
 {
     void operator()(QRcode *code) const { QRcode_free(code); }
 };
+
+struct FileCloser
+{
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
+// Written with every row unfiltered. The program decodes this picture at
+// each start, before its window appears; undoing libpng's usual adaptive
+// filters (Up and Paeth, on a picture like this) takes about twice as long,
+// and for flat black and white they do not even make the file smaller.
+bool writeUnfilteredPng(const QImage &picture, const char *path)
+{
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wb"));
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, rgba.width(), rgba.height(), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < rgba.height(); ++y)
+        png_write_row(png, rgba.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
 
 } // namespace
 
@@ -58,7 +98,7 @@ int main(int argc, char *argv[])
     }
     painter.end();
 
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (!writeUnfilteredPng(image, argv[2])) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
