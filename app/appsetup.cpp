@@ -18,8 +18,8 @@ namespace {
 constexpr std::array iconSizes VELNORO_ICON_SIZES;
 
 // The application icon, read from the resources only when something asks
-// for a size of it. Read by name as PNG: left to guess, Qt 6.4 loads every
-// image-format plugin it has to ask each whether it knows the file.
+// for a size of it. Read as PNG with no guessing: a guessing reader in Qt 6.4
+// loads every image-format plugin installed to ask each whether it reads PNG.
 class ApplicationIconEngine : public QIconEngine
 {
 public:
@@ -31,6 +31,7 @@ public:
         QPixmap &cached = loaded[side];
         if (cached.isNull()) {
             QImageReader reader(QStringLiteral(":/app/icons/velnoro-%1.png").arg(side), "png");
+            reader.setAutoDetectImageFormat(false);
             cached = QPixmap::fromImage(reader.read());
         }
         if (cached.size() == size)
