@@ -24,6 +24,7 @@ shift
 
 work=$(mktemp -d)
 server=
+command=
 stop_server() {
     if [[ -n "$server" ]]; then
         kill "$server" 2>/dev/null || true
@@ -31,9 +32,14 @@ stop_server() {
     fi
     rm -rf "$work"
 }
+# Stopped from outside (a test's time-out), it stops the command too.
+stop_command() {
+    [[ -z "$command" ]] || kill "$command" 2>/dev/null || true
+    exit "$1"
+}
 trap stop_server EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
+trap 'stop_command 143' TERM
+trap 'stop_command 130' INT
 
 # The server accepts only clients that know this session's cookie. It reads
 # every entry of its file whatever display the entry names.
@@ -63,6 +69,11 @@ export DISPLAY=":$display"
 export XAUTHORITY="$work/client-auth"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 
+# In the background, so that a signal is handled at once, not once the
+# command has ended; its input is still this script's.
+"$@" <&0 &
+command=$!
 status=0
-"$@" || status=$?
+wait "$command" || status=$?
+command=
 exit "$status"
