@@ -30,9 +30,12 @@ echo "cross-build and packages: $((SECONDS - started)) s"
 
 started=$SECONDS
 status=0
-summary=$(bash "$root/tests/wine/windows-tests.sh" "$root/build-windows" | tee /dev/stderr \
-    | tail -n1) || status=$?
+# A copy of the output for its last line; tee must not reopen our own output
+# (/dev/stderr), which truncates it when it is a file.
+output=$(mktemp)
+bash "$root/tests/wine/windows-tests.sh" "$root/build-windows" | tee "$output" || status=$?
 echo "Wine tests: $((SECONDS - started)) s"
 # The tests' own count closes the output.
-echo "$summary"
+tail -n1 "$output"
+rm -f "$output"
 exit $status
