@@ -129,16 +129,22 @@ check "program alive after pasting nothing" "yes" "$(kill -0 "${pids[0]}" 2>/dev
 check "pasting nothing changes nothing" "abc" "$(text_of "$first")"
 
 # A real paste from another program; then that program exits and takes its
-# clipboard with it, and pasting again does nothing.
-printf 'ĉu' | xclip -selection clipboard -i >/dev/null 2>&1 &
-owner=$!
+# clipboard with it, and pasting again does nothing. (xclip -quiet stays in
+# the foreground, so that it is this one that is stopped and no other.)
+offer_clipboard() { # text; prints the offering program's pid
+    printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    echo $!
+}
+owner=$(offer_clipboard 'ĉu')
 sleep 0.3
 focus "$first"
 xdotool key --delay 30 End ctrl+v
 check "paste from another program" "abcĉu" "$(text_of "$first")"
-printf 'ĉu' | xclip -selection clipboard -i >/dev/null 2>&1
+# Reading the text back made the program the owner; another program takes
+# the clipboard over, and exits.
+owner=$(offer_clipboard 'ĉu')
+sleep 0.3
 kill "$owner" 2>/dev/null || true
-pkill -x xclip 2>/dev/null || true
 sleep 0.3
 focus "$first"
 xdotool key --delay 30 End ctrl+v
