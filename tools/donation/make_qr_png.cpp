@@ -36,7 +36,7 @@ struct FileCloser
 bool writeUnfilteredPng(const QImage &picture, const char *path)
 {
     const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wb"));
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wb"));
     if (!file)
         return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -59,7 +59,8 @@ bool writeUnfilteredPng(const QImage &picture, const char *path)
         png_write_row(png, rgba.constScanLine(y));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    return true;
+    // A full disk may show only when the last buffer is written.
+    return std::fclose(file.release()) == 0;
 }
 
 } // namespace
