@@ -83,12 +83,8 @@ sleep 0.5
 program=$!
 trap 'kill $program $wm 2>/dev/null || true' EXIT
 
-window=""
-for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null | head -n1 || true)
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null \
+    | head -n1 || true)
 [[ -n "$window" ]] || { echo "the window did not appear" >&2; exit 1; }
 sleep 1 # the program's own correction once the frame is known
 

@@ -74,12 +74,8 @@ if [[ "$mode" == zip ]]; then
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
     "$wineserver" -w
     "$launcher" >/dev/null 2>&1 &
-    window=""
-    for _ in $(seq 600); do
-        window=$(xdotool search --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null | head -n1 || true)
-        [[ -n "$window" ]] && break
-        sleep 0.1
-    done
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velnoro v 2\.0$' 2>/dev/null \
+        | head -n1 || true)
     sleep 1
     size=$(xwininfo -id "$window" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
     [[ -n "${VELNORO_SHOT:-}" && -n "$window" ]] && import -window "$window" "$VELNORO_SHOT"
