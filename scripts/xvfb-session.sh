@@ -5,10 +5,14 @@
 #
 # Not xvfb-run --auto-servernum: that picks a display by its lock file alone
 # and does not wait for its server to end, so a session that starts just as
-# the last one ends can get a display whose server then goes away, and a
-# program started in it dies with "could not connect to display". Here the
+# the last one ends can get a display whose server then goes away. Here the
 # server picks a display on which it holds every socket (-displayfd), and
 # the next session starts only after this server has exited.
+#
+# The server never resets (-noreset). By default Xvfb resets when its last
+# client leaves, and drops any client whose connection it has not yet
+# answered: a program started just as xdpyinfo (or an earlier program) ends
+# then dies with "could not connect to display".
 set -euo pipefail
 
 server_args=()
@@ -47,7 +51,7 @@ cookie=$(mcookie)
 touch "$work/server-auth" "$work/client-auth"
 xauth -q -f "$work/server-auth" add :0 . "$cookie"
 
-Xvfb -displayfd 3 -auth "$work/server-auth" "${server_args[@]}" \
+Xvfb -displayfd 3 -auth "$work/server-auth" -noreset "${server_args[@]}" \
     3>"$work/display" >"$work/server.log" 2>&1 &
 server=$!
 
@@ -76,4 +80,8 @@ command=$!
 status=0
 wait "$command" || status=$?
 command=
+if [[ $status -ne 0 ]] && ! kill -0 "$server" 2>/dev/null; then
+    echo "xvfb-session: the X server ended before the command did:" >&2
+    tail -n 20 "$work/server.log" >&2
+fi
 exit "$status"
