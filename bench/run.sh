@@ -11,7 +11,7 @@ if [[ -z "${VELNORO_BENCH_INSIDE_XVFB:-}" ]]; then
     bash "$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release \
         -DVELNORO_BUILD_TESTS=OFF -DVELNORO_BUILD_BENCH=ON >&2
     export VELNORO_BENCH_INSIDE_XVFB=1
-    exec bash "$root/scripts/xvfb-session.sh" -screen 0 1280x1024x24 -nolisten tcp -noreset -- \
+    exec bash "$root/scripts/xvfb-session.sh" -screen 0 1280x1024x24 -nolisten tcp -- \
         bash "$0" "$@"
 fi
 
