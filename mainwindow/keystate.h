@@ -9,7 +9,6 @@ using TKeyCode = std::uint16_t;
 
 // Named apart from <windows.h>'s VK_ macros, which would replace them.
 constexpr TKeyCode vkF1 = 0x70;
-constexpr TKeyCode vkF6 = 0x75;
 
 // The modifier flags that travel with a key-down.
 enum TShiftStateFlag : std::uint16_t {

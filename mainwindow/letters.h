@@ -2,10 +2,51 @@
 
 #include "keystate.h"
 
-#include <string_view>
+#include <array>
 
-// The Esperanto letter that a key-down stands for: F1..F6 give
-// ŝ ĝ ŭ ĵ ĥ ĉ, with Shift held the capitals; every other key gives an empty
-// string. Only Shift chooses the case: Ctrl, Alt and the rest are ignored.
-// The result is UTF-8, one precomposed character.
-std::string_view letterForKey(TKeyCode key, TShiftState shift);
+// One of the six Esperanto letters with a diacritic: the F-key that types
+// it, the base letter that the x-system writes before its x, and the letter
+// itself, small and capital. Each letter is one precomposed character.
+struct EsperantoLetter
+{
+    int functionKey; // 1 for F1 ... 6 for F6
+    char16_t base;   // small: c g h j s u
+    char16_t small;
+    char16_t capital;
+
+    constexpr TKeyCode keyCode() const { return TKeyCode(vkF1 + functionKey - 1); }
+    constexpr char16_t capitalBase() const { return char16_t(base - u'a' + u'A'); }
+};
+
+// The one letter table: the keys, the menu, the About box and the x-system
+// conversion all read it. F1..F6 run in this order, not the alphabetical
+// one; the frame's caption lists them the same way and must stay in step.
+inline constexpr std::array<EsperantoLetter, 6> esperantoLetters{{
+    {1, u's', u'\u015D', u'\u015C'}, // F1: ŝ Ŝ
+    {2, u'g', u'\u011D', u'\u011C'}, // F2: ĝ Ĝ
+    {3, u'u', u'\u016D', u'\u016C'}, // F3: ŭ Ŭ
+    {4, u'j', u'\u0135', u'\u0134'}, // F4: ĵ Ĵ
+    {5, u'h', u'\u0125', u'\u0124'}, // F5: ĥ Ĥ
+    {6, u'c', u'\u0109', u'\u0108'}, // F6: ĉ Ĉ
+}};
+
+constexpr bool tableRunsFromF1ToF6()
+{
+    for (std::size_t i = 0; i < esperantoLetters.size(); ++i) {
+        if (esperantoLetters[i].functionKey != int(i) + 1)
+            return false;
+    }
+    return true;
+}
+static_assert(tableRunsFromF1ToF6(), "letterForKey finds a key's letter by its place in the table");
+
+// The letter that a key-down stands for: F1..F6 give ŝ ĝ ŭ ĵ ĥ ĉ, with
+// Shift held the capitals; every other key gives 0. Only Shift chooses the
+// case: Ctrl, Alt and the rest are ignored.
+constexpr char16_t letterForKey(TKeyCode key, TShiftState shift)
+{
+    if (key < vkF1 || key >= vkF1 + esperantoLetters.size())
+        return 0;
+    const EsperantoLetter &letter = esperantoLetters[key - vkF1];
+    return shift.contains(ssShift) ? letter.capital : letter.small;
+}

@@ -27,15 +27,6 @@
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-
-QString qStringOf(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-} // namespace
-
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
@@ -91,14 +82,14 @@ QMenu *TForm1::createMemo1ContextMenu()
 void TForm1::addLetterItems(QMenu &letters)
 {
     for (const bool capital : {false, true}) {
-        for (TKeyCode key = vkF1; key <= vkF6; ++key) {
+        for (const EsperantoLetter &letter : esperantoLetters) {
             const TShiftState shift = capital ? TShiftState{ssShift} : TShiftState{};
-            const std::string_view letter = letterForKey(key, shift);
-            const int qtKey = Qt::Key_F1 + (key - vkF1);
-            const QKeySequence keys(capital ? (Qt::SHIFT | Qt::Key(qtKey)) : Qt::Key(qtKey));
-            QAction *action = letters.addAction(qStringOf(letter) + QLatin1Char('\t') +
-                                                keys.toString(QKeySequence::NativeText));
-            connect(action, &QAction::triggered, this, [this, key, shift] {
+            const Qt::Key fKey = Qt::Key(Qt::Key_F1 + letter.functionKey - 1);
+            const QKeySequence keys(capital ? (Qt::SHIFT | fKey) : QKeyCombination(fKey));
+            QAction *action =
+                letters.addAction(QChar(capital ? letter.capital : letter.small) +
+                                  QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
+            connect(action, &QAction::triggered, this, [this, key = letter.keyCode(), shift] {
                 TKeyCode code = key;
                 Memo1KeyDown(Memo1, code, shift);
             });
@@ -148,12 +139,10 @@ void TForm1::copyAllText()
 void TForm1::showAbout()
 {
     QString keys;
-    for (TKeyCode key = vkF1; key <= vkF6; ++key) {
-        const std::string_view small = letterForKey(key, {});
-        const std::string_view capital = letterForKey(key, {ssShift});
+    for (const EsperantoLetter &letter : esperantoLetters) {
         keys += QStringLiteral("<tr><td>F%1</td><td>%2</td><td>%3</td></tr>")
-                    .arg(key - vkF1 + 1)
-                    .arg(qStringOf(small), qStringOf(capital));
+                    .arg(letter.functionKey)
+                    .arg(QChar(letter.small), QChar(letter.capital));
     }
     const QString text =
         QStringLiteral("<h3>Velnoro %1</h3><p>%2</p><table>"
@@ -279,9 +268,8 @@ void TForm1::placeNoticeOnStrip()
 void TForm1::Memo1KeyDown(QObject *Sender, TKeyCode &Key, TShiftState Shift)
 {
     Q_UNUSED(Sender);
-    const std::string_view letter = letterForKey(Key, Shift);
-    if (!letter.empty())
-        insertAsOwnUndoStep(*Memo1, qStringOf(letter));
+    if (const char16_t letter = letterForKey(Key, Shift))
+        insertAsOwnUndoStep(*Memo1, QString(QChar(letter)));
 }
 
 // The status bar's line is fixed: status tips (which a context menu sends

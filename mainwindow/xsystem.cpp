@@ -1,5 +1,7 @@
 #include "xsystem.h"
 
+#include "letters.h"
+
 namespace {
 
 constexpr char16_t combiningCircumflex = 0x0302;
@@ -7,32 +9,24 @@ constexpr char16_t combiningBreve = 0x0306;
 constexpr char16_t smallUWithCaron = 0x01D4;
 constexpr char16_t capitalUWithCaron = 0x01D3;
 
-struct Pair
-{
-    char16_t base;
-    char16_t letter;
-};
-
-// Small and capital, base letter and the letter with its diacritic.
-constexpr Pair pairs[] = {
-    {u'c', u'ĉ'}, {u'g', u'ĝ'}, {u'h', u'ĥ'}, {u'j', u'ĵ'}, {u's', u'ŝ'}, {u'u', u'ŭ'},
-    {u'C', u'Ĉ'}, {u'G', u'Ĝ'}, {u'H', u'Ĥ'}, {u'J', u'Ĵ'}, {u'S', u'Ŝ'}, {u'U', u'Ŭ'},
-};
-
 char16_t letterFor(char16_t base)
 {
-    for (const Pair &pair : pairs) {
-        if (pair.base == base)
-            return pair.letter;
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        if (letter.base == base)
+            return letter.small;
+        if (letter.capitalBase() == base)
+            return letter.capital;
     }
     return 0;
 }
 
-char16_t baseOf(char16_t letter)
+char16_t baseOf(char16_t c)
 {
-    for (const Pair &pair : pairs) {
-        if (pair.letter == letter)
-            return pair.base;
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        if (letter.small == c)
+            return letter.base;
+        if (letter.capital == c)
+            return letter.capitalBase();
     }
     return 0;
 }

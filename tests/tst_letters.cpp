@@ -12,6 +12,7 @@ class TestLetters : public QObject
 private slots:
     void letterTable_data();
     void letterTable();
+    void tableRowsAgree();
     void onlyF1ToF6GiveLetters();
     void onlyShiftChoosesTheCase_data();
     void onlyShiftChoosesTheCase();
@@ -52,15 +53,29 @@ void TestLetters::letterTable()
     QFETCH(uint, codePoint);
 
     const TShiftState state = shift ? TShiftState{ssShift} : TShiftState{};
-    const std::string_view letter = letterForKey(TKeyCode(key), state);
-    QCOMPARE(QByteArray(letter.data(), qsizetype(letter.size())), utf8);
-
-    // One precomposed character: never a base letter with a combining mark.
-    const QList<uint> codePoints =
-        QString::fromUtf8(letter.data(), qsizetype(letter.size())).toUcs4();
-    QCOMPARE(codePoints.size(), 1);
-    QCOMPARE(codePoints.first(), codePoint);
+    const char16_t letter = letterForKey(TKeyCode(key), state);
+    QCOMPARE(uint(letter), codePoint);
+    // One precomposed character, two bytes in UTF-8: never a base letter
+    // with a combining mark.
+    QCOMPARE(QString(QChar(letter)).toUtf8(), utf8);
     QCOMPARE(QChar::category(codePoint), shift ? QChar::Letter_Uppercase : QChar::Letter_Lowercase);
+}
+
+// The x-system and the menu read the same rows: each letter is its base
+// letter with the diacritic, small and capital alike, and the F-key of a
+// row is the one that types it.
+void TestLetters::tableRowsAgree()
+{
+    for (const EsperantoLetter &row : esperantoLetters) {
+        const QString small = QString(QChar(row.small)).normalized(QString::NormalizationForm_D);
+        const QString capital =
+            QString(QChar(row.capital)).normalized(QString::NormalizationForm_D);
+        const QChar mark(row.base == u'u' ? 0x0306 : 0x0302); // breve on u, else circumflex
+        QCOMPARE(small, QString(QChar(row.base)) + mark);
+        QCOMPARE(capital, QString(QChar(row.capitalBase())) + mark);
+        QCOMPARE(QChar(row.capital), QChar(row.small).toUpper());
+        QCOMPARE(letterForKey(TKeyCode(111 + row.functionKey), {}), row.small);
+    }
 }
 
 void TestLetters::onlyF1ToF6GiveLetters()
@@ -69,7 +84,7 @@ void TestLetters::onlyF1ToF6GiveLetters()
         const TShiftState state = shift ? TShiftState{ssShift} : TShiftState{};
         for (int key = 0; key <= 0xFFFF; ++key) {
             const bool isLetterKey = key >= 112 && key <= 117;
-            const bool givesLetter = !letterForKey(TKeyCode(key), state).empty();
+            const bool givesLetter = letterForKey(TKeyCode(key), state) != 0;
             if (givesLetter != isLetterKey)
                 QFAIL(qPrintable(QStringLiteral("key code %1 with shift=%2 %3 a letter")
                                      .arg(key)
@@ -102,8 +117,7 @@ void TestLetters::onlyShiftChoosesTheCase()
     QFETCH(bool, capital);
 
     for (TKeyCode key = 112; key <= 117; ++key) {
-        const std::string_view expected =
-            letterForKey(key, capital ? TShiftState{ssShift} : TShiftState{});
+        const char16_t expected = letterForKey(key, capital ? TShiftState{ssShift} : TShiftState{});
         QCOMPARE(letterForKey(key, state), expected);
     }
 }
