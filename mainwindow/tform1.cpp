@@ -1,9 +1,9 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "formlayout.h"
 #include "keyadapter.h"
 #include "letters.h"
-#include "screenfit.h"
 #include "textinsert.h"
 #include "velnoro_donation.h"
 #include "velnoro_version.h"
@@ -14,16 +14,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
-#include <QWindow>
-
-#include <algorithm>
 
 TForm1 *Form1 = nullptr;
 
@@ -39,20 +32,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     nativeKeysAreWindows = QGuiApplication::platformName() == QLatin1String("windows");
 
     applyBuildSettings();
-    StatusBar1->showMessage(StatusBar1->property(FormProperty::simpleText).toString());
+    StatusBar1->showMessage(StatusBar1->property(simpleTextProperty).toString());
+    new FormLayout(*this, *GroupBox1, *Image1, *Label1);
 
-    // uic creates the frame's free children before those in its layout; the
-    // notice is drawn above the picture strip it stands on.
-    Label1->raise();
-
-    storedClientMargins = GroupBox1->layout()->contentsMargins();
-    fitGroupBoxClientArea();
-    giveNoticeTheRoomItNeeds();
-    resize(size().expandedTo(sizeShowingNotice()));
-    placeAtStoredPosition();
-    keepOnScreen();
-    GroupBox1->installEventFilter(this);
-    Image1->installEventFilter(this);
     Memo1->installEventFilter(this);
 
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -168,103 +150,6 @@ void TForm1::applyBuildSettings()
     Label1->setText(notice.join(QLatin1Char('\n')));
 }
 
-// uic sizes a top-level window but does not place it, so the layout keeps
-// the window's outer top-left corner as a property of its own.
-void TForm1::placeAtStoredPosition()
-{
-    const QVariant stored = property(FormProperty::storedPosition);
-    if (stored.isValid())
-        move(stored.toPoint());
-}
-
-// The whole window, frame included, stays on the screen's available area:
-// the stored place and size hold wherever they fit. Otherwise the window
-// moves up and left just enough, and shrinks only if it still cannot fit.
-// The frame is known only once the window is on screen, so this runs once
-// before showing (client area alone) and again when first exposed.
-void TForm1::keepOnScreen()
-{
-    const QRect available = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    const QRect fitted = fittedInto(frame, available);
-    if (fitted == frame)
-        return;
-    // The frame keeps its own thickness: the client area gives up what the frame must.
-    if (fitted.size() != frame.size())
-        resize(size() - (frame.size() - fitted.size()));
-    move(fitted.topLeft());
-}
-
-// The notice is never cut: at a larger font than the stored one the label
-// grows to what its text needs. At the stored font the stored size holds.
-void TForm1::giveNoticeTheRoomItNeeds()
-{
-    Label1->resize(Label1->size().expandedTo(Label1->sizeHint()));
-}
-
-// The window's first size: wide enough for the frame's caption and for the
-// notice at its place on the strip, and never narrower than stored.
-QSize TForm1::sizeShowingNotice() const
-{
-    const int noticeRight = storedClientMargins.left() +
-        Label1->property(FormProperty::placeOnStrip).toPoint().x() + Label1->width() +
-        storedClientMargins.right();
-    const int captionRight = GroupBox1->minimumSizeHint().width();
-    return {std::max(noticeRight, captionRight), height()};
-}
-
-// The style reserves room for the group box's border and caption, and the
-// layout's margins come on top of that. To keep the client area where the
-// stored layout puts it whatever the style, the group box keeps no more of
-// its reserve than the stored margins allow, and the layout gets the rest of
-// them. Only a caption taller than the stored top margin pushes the client
-// area down, by just what its font needs.
-void TForm1::fitGroupBoxClientArea()
-{
-    const QMargins reserved = GroupBox1->contentsMargins();
-    const QMargins &stored = storedClientMargins;
-    const int captionRoom = std::max(stored.top(), captionBottom());
-    const QMargins kept(
-        std::min(reserved.left(), stored.left()), std::min(reserved.top(), captionRoom),
-        std::min(reserved.right(), stored.right()), std::min(reserved.bottom(), stored.bottom()));
-    const QMargins wanted(stored.left(), captionRoom, stored.right(), stored.bottom());
-    // Comes back here once through ContentsRectChange, and then finds nothing to change.
-    GroupBox1->setContentsMargins(kept);
-    GroupBox1->layout()->setContentsMargins(wanted - kept);
-}
-
-// Where the frame's caption ends, as the style draws it.
-int TForm1::captionBottom() const
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(GroupBox1);
-    option.text = GroupBox1->title();
-    option.textAlignment = GroupBox1->alignment();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect caption = GroupBox1->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                             QStyle::SC_GroupBoxLabel, GroupBox1);
-    return caption.bottom() + 1;
-}
-
-QRect TForm1::groupBoxClientArea() const
-{
-    return GroupBox1->contentsRect().marginsRemoved(GroupBox1->layout()->contentsMargins());
-}
-
-// The notice belongs to the picture strip: it keeps its stored place on the
-// strip, which the layout moves down as the window grows, instead of staying
-// where the text area would then cover it. Like any child of the frame it is
-// cut off at the frame's client area, and hidden once it falls outside.
-void TForm1::placeNoticeOnStrip()
-{
-    Label1->move(Image1->pos() + Label1->property(FormProperty::placeOnStrip).toPoint());
-    const QRect shown = groupBoxClientArea().intersected(Label1->geometry());
-    Label1->setVisible(!shown.isEmpty());
-    if (!shown.isEmpty())
-        Label1->setMask(shown.translated(-Label1->pos()));
-}
-
 void TForm1::Memo1KeyDown(QObject *Sender, TKeyCode &Key, TShiftState Shift)
 {
     Q_UNUSED(Sender);
@@ -281,26 +166,10 @@ bool TForm1::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void TForm1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!frameChecked && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
+// The text area's key-downs, auto-repeated ones included, in Windows' key
+// numbering.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !frameChecked &&
-        windowHandle()->isExposed()) {
-        // Now the window manager has framed the window, and the frame counts too.
-        frameChecked = true;
-        windowHandle()->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, &TForm1::keepOnScreen, Qt::QueuedConnection);
-    }
-    if (watched == GroupBox1 && event->type() == QEvent::ContentsRectChange)
-        fitGroupBoxClientArea();
-    if (watched == Image1 && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        placeNoticeOnStrip();
     if (watched == Memo1 && event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         TKeyCode key =

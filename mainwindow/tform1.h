@@ -17,10 +17,12 @@ class TForm1;
 }
 
 // The one window: a text area in which F1..F6 give the Esperanto letters with
-// diacritics. Every position, size, caption and picture comes from the form
-// (tform1.ui, which Qt Designer opens as it is); the build's release and
-// donation address replace the form's at construction. This class only
-// reacts to events.
+// diacritics. This class holds the window's behaviour: the letter keys, the
+// text area's context menu (letters, x-system conversions, copying, About)
+// and the fixed status line. Every position, size, caption and picture comes
+// from the form (tform1.ui, which Qt Designer opens as it is), and FormLayout
+// keeps that layout whole on real desktops; the build's release and donation
+// address replace the form's at construction.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -46,14 +48,9 @@ public:
     void copyAllText();
     void showAbout();
 
-    // The form's own properties that this class reads, beside Qt's.
-    struct FormProperty
-    {
-        static constexpr const char *storedPosition = "storedPosition"; // the window's outer corner
-        static constexpr const char *placeOnStrip =
-            "placeOnStrip";                                     // the notice's place on the strip
-        static constexpr const char *simpleText = "simpleText"; // the status bar's fixed line
-    };
+    // The status bar's fixed line, a property of the form: a QStatusBar has
+    // no simple text of its own.
+    static constexpr const char *simpleTextProperty = "simpleText";
 
     // The components of the stored layout, filled in by name when it is loaded.
     QGroupBox *GroupBox1 = nullptr;
@@ -65,26 +62,13 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void addLetterItems(QMenu &letters);
     void showMemo1ContextMenu(const QPoint &position);
     void convertSelectionOrAll(QString (*convert)(const QString &));
     void applyBuildSettings();
-    void placeAtStoredPosition();
-    void keepOnScreen();
-    void giveNoticeTheRoomItNeeds();
-    QSize sizeShowingNotice() const;
-    void fitGroupBoxClientArea();
-    int captionBottom() const;
-    QRect groupBoxClientArea() const;
-    void placeNoticeOnStrip();
 
-    // The frame's client area as the layout stores it: its distance from the
-    // group box's outer edges, caption included.
-    QMargins storedClientMargins;
-    bool frameChecked = false;
     bool nativeKeysAreWindows = false;
 
     std::unique_ptr<Ui::TForm1> ui;
