@@ -22,18 +22,25 @@
 
 namespace {
 
-// Counts the key presses that reach an object, to see where a key went.
-class KeyPressCounter : public QObject
+// Notes the key presses that reach an object, to see where a key went;
+// the modifier keys' own presses are left out.
+class KeyPressRecorder : public QObject
 {
 public:
     using QObject::QObject;
-    int count = 0;
+    QList<int> keys;
+    QList<Qt::KeyboardModifiers> modifiers;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            ++count;
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const bool modifierKey = keyEvent->key() == Qt::Key_Shift ||
+            keyEvent->key() == Qt::Key_Control || keyEvent->key() == Qt::Key_Alt;
+        if (event->type() == QEvent::KeyPress && !modifierKey) {
+            keys << keyEvent->key();
+            modifiers << keyEvent->modifiers();
+        }
         return false;
     }
 };
@@ -63,8 +70,8 @@ private slots:
 
     void letterKeys_data();
     void letterKeys();
-    void handlerLeavesKeyCodeAlone();
-    void keyIsNotConsumed();
+    void keyGoesOnAsItCame_data();
+    void keyGoesOnAsItCame();
     void autoRepeatInsertsOneLetterEach();
     void tabNeverEntersTheText_data();
     void tabNeverEntersTheText();
@@ -288,28 +295,45 @@ void TestForm1::letterKeys()
     QVERIFY(!memo.textCursor().hasSelection() || expectedText == text);
 }
 
-void TestForm1::handlerLeavesKeyCodeAlone()
+void TestForm1::keyGoesOnAsItCame_data()
 {
-    TForm1 form;
-    TKeyCode key = 114;
-    form.Memo1KeyDown(form.Memo1, key, TShiftState{ssShift});
-    QCOMPARE(key, TKeyCode(114));
-    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Ŭ"));
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("inserted");
+
+    const char *small[] = {"ŝ", "ĝ", "ŭ", "ĵ", "ĥ", "ĉ"};
+    const char *capital[] = {"Ŝ", "Ĝ", "Ŭ", "Ĵ", "Ĥ", "Ĉ"};
+    for (int i = 0; i < 6; ++i) {
+        QTest::addRow("F%d", i + 1)
+            << Qt::Key_F1 + i << Qt::KeyboardModifiers() << QString::fromUtf8(small[i]);
+        QTest::addRow("Shift+F%d", i + 1)
+            << Qt::Key_F1 + i << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << QString::fromUtf8(capital[i]);
+    }
+    QTest::newRow("Ctrl+Shift+F3")
+        << int(Qt::Key_F3) << (Qt::ControlModifier | Qt::ShiftModifier) << "Ŭ";
+    QTest::newRow("F7") << int(Qt::Key_F7) << Qt::KeyboardModifiers() << "";
 }
 
-void TestForm1::keyIsNotConsumed()
+// The letter goes in first; then the key-down goes on as it came, and the
+// text area, which has no use for an F-key, passes it to its parent. Had
+// the handler consumed or changed it, the parent would not see it so.
+void TestForm1::keyGoesOnAsItCame()
 {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, inserted);
+
     const auto form = shownForm();
     QVERIFY(form);
-    // The text area has no use for F5 and passes it on to its parent; if the
-    // handler swallowed the key, the parent would never see it.
-    KeyPressCounter atParent;
+    KeyPressRecorder atParent;
     form->GroupBox1->installEventFilter(&atParent);
 
-    QTest::keyClick(form->Memo1, Qt::Key_F5);
+    QTest::keyClick(form->Memo1, Qt::Key(key), modifiers);
 
-    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("ĥ"));
-    QCOMPARE(atParent.count, 1);
+    QCOMPARE(form->Memo1->toPlainText(), inserted);
+    QCOMPARE(atParent.keys, QList<int>{key});
+    QCOMPARE(atParent.modifiers, QList<Qt::KeyboardModifiers>{modifiers});
 }
 
 void TestForm1::autoRepeatInsertsOneLetterEach()
