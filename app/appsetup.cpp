@@ -1,6 +1,6 @@
 #include "appsetup.h"
 
-#include "esperanto.h"
+#include "translator.h"
 #include "velnoro_version.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "esperanto.h"
 #include "formtesting.h"
 #include "tform1.h"
+#include "translator.h"
 #include "velnoro_version.h"
 
 #include <QAccessible>

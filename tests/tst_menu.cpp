@@ -1,8 +1,8 @@
 // The text area's context menu: letters without F-keys, the x-system
 // conversions, copying everything, the About box.
-#include "esperanto.h"
 #include "formtesting.h"
 #include "tform1.h"
+#include "translator.h"
 #include "velnoro_version.h"
 
 #include <QAbstractButton>

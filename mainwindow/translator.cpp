@@ -1,4 +1,4 @@
-#include "esperanto.h"
+#include "translator.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
