@@ -16,7 +16,10 @@ bool isFocusNavigationKey(const QKeyEvent &event)
 }
 
 // An X11 clipboard that nobody owns still hands out a QMimeData, one with no
-// formats at all; that is what Qt 6.4's paste trips over.
+// formats at all. Qt 6.4's QWidgetTextControl::insertFromMimeData takes
+// formats().first() of that empty list to look for Markdown, and crashes
+// (SIGSEGV). The guard can go once every Qt the program is built against
+// checks the list first; the empty-paste tests, offscreen and on X11, tell.
 bool holdsSomething(const QMimeData *source)
 {
     return source && !source->formats().isEmpty();

@@ -2,12 +2,13 @@
 
 #include <QPlainTextEdit>
 
-// The text area: Qt's plain-text editor with two differences that a writer
-// relies on.
+// The text area: Qt's plain-text editor with three differences that a
+// writer relies on.
 // - Tab and Shift+Tab never go into the text. They are left to focus
 //   navigation; where there is nowhere else to go, the focus stays here.
-// - Pasting when the clipboard holds nothing does nothing. Qt 6.4 would
-//   crash inside its own paste code and take the writer's text with it.
+// - Pasting when the clipboard holds nothing does nothing. Qt 6.4 crashes
+//   there (see holdsSomething in tmemo.cpp) and would take the writer's
+//   text with it.
 // - Ctrl+plus, Ctrl+minus and Ctrl+wheel make its font larger or smaller,
 //   between 6 and 72 pt, and Ctrl+0 brings back the default. Only the text
 //   area changes, and nothing is remembered.
