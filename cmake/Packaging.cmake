@@ -18,6 +18,27 @@ if(NOT WIN32)
 endif()
 set(CPACK_STRIP_FILES ON)
 
+if(UNIX AND NOT APPLE)
+    # What Debian's policy asks of every package: the copyright, the changelog
+    # and a manual page, the last two compressed as the policy says.
+    execute_process(COMMAND date -u -R -d "${VELNORO_RELEASE_DATE}"
+        OUTPUT_VARIABLE VELNORO_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
+    configure_file("${PROJECT_SOURCE_DIR}/dist/linux/changelog.in" changelog @ONLY)
+    configure_file("${PROJECT_SOURCE_DIR}/dist/linux/velnoro.1.in" velnoro.1 @ONLY)
+    foreach(document IN ITEMS changelog velnoro.1)
+        add_custom_command(OUTPUT ${document}.gz
+            COMMAND gzip -9 -n -c ${document} > ${document}.gz
+            DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${document}"
+            VERBATIM)
+    endforeach()
+    add_custom_target(velnoro_documents ALL DEPENDS changelog.gz velnoro.1.gz)
+    install(FILES "${PROJECT_SOURCE_DIR}/dist/linux/copyright"
+        "${CMAKE_CURRENT_BINARY_DIR}/changelog.gz"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velnoro)
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/velnoro.1.gz"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "text")
 # Library dependencies come from the binary; Qt's platform plugins are loaded
