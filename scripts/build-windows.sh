@@ -13,11 +13,12 @@ qt=$(bash "$root/scripts/windows/build-qt.sh" | tail -n1)
 echo "Qt for Windows: $qt ($((SECONDS - started)) s)"
 
 # The build-time tools (address check, QR drawing) run here, so they come
-# from a native build of the same source.
+# from a native build of the same source, and so does the test that reads
+# the executable's resources back.
 started=$SECONDS
 cmake -S "$root" -B "$root/build-host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DVELNORO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$root/build-host" --target velnoro-check-address velnoro-make-qr
+    -DVELNORO_BUILD_TESTS=ON >/dev/null
+cmake --build "$root/build-host" --target velnoro-check-address velnoro-make-qr tst_winresources
 
 cmake -S "$root" -B "$root/build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -33,7 +34,8 @@ status=0
 # A copy of the output for its last line; tee must not reopen our own output
 # (/dev/stderr), which truncates it when it is a file.
 output=$(mktemp)
-bash "$root/tests/wine/windows-tests.sh" "$root/build-windows" | tee "$output" || status=$?
+bash "$root/tests/wine/windows-tests.sh" "$root/build-windows" \
+    "$root/build-host/tests/tst_winresources" | tee "$output" || status=$?
 echo "Wine tests: $((SECONDS - started)) s"
 # The tests' own count closes the output.
 tail -n1 "$output"

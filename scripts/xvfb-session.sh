@@ -29,6 +29,8 @@ shift
 work=$(mktemp -d)
 server=
 command=
+# The two below run from traps.
+# shellcheck disable=SC2317
 stop_server() {
     if [[ -n "$server" ]]; then
         kill "$server" 2>/dev/null || true
@@ -37,6 +39,7 @@ stop_server() {
     rm -rf "$work"
 }
 # Stopped from outside (a test's time-out), it stops the command too.
+# shellcheck disable=SC2317
 stop_command() {
     [[ -z "$command" ]] || kill "$command" 2>/dev/null || true
     exit "$1"

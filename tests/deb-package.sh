@@ -1,43 +1,45 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack, checks its metadata, installs it with apt, runs
-# the end-to-end test against the installed program, and removes it again.
+# Builds the .deb with CPack, checks its metadata and lintian's verdict,
+# installs it with apt, types into the installed program on the display it
+# is given, and removes the package again.
 #   usage: deb-package.sh BUILD-DIR VERSION
 # Installing needs root; without it the test is skipped (exit 77).
-set -uo pipefail
-build=$(realpath "${1:?usage: $0 BUILD-DIR VERSION}")
-version=${2:?}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/lib/harness.sh
+. "$here/lib/harness.sh"
+build=$(realpath "${1:?usage: $0 BUILD-DIR VERSION}")
+version=${2:?usage: $0 BUILD-DIR VERSION}
 if [[ $(id -u) -ne 0 ]]; then
     echo "SKIP: installing a package needs root"
     exit 77
 fi
-work=$(mktemp -d)
 was_installed=$(dpkg-query -W -f='${db:Status-Status}' velnoro 2>/dev/null || true)
-cleanup() {
+remove_package() {
     [[ "$was_installed" == installed ]] || apt-get purge -y -q velnoro >/dev/null 2>&1
-    rm -rf "$work"
 }
-trap cleanup EXIT
-failures=0
-check() { if eval "$2" >"$work/out" 2>&1; then echo "PASS: $1"; else echo "FAIL: $1"; sed 's/^/   | /' "$work/out" | tail -n 30; failures=$((failures + 1)); fi; }
+on_exit remove_package
 
-(cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/velnoro_*.deb)
+(cd "$build" && cpack -G DEB -B "$harness_work" >"$harness_work/cpack.log" 2>&1) ||
+    { cat "$harness_work/cpack.log"; exit 1; }
+deb=$(ls "$harness_work"/velnoro_*.deb)
 echo "built $(basename "$deb")"
-
 depends=$(dpkg-deb -f "$deb" Depends)
-check "file name carries the version" '[[ "$(basename "$deb")" == velnoro_${version}_*.deb ]]'
-check "dependencies from the binary (shlibdeps)" \
-    'grep -Eq "libqt6widgets6 \(>= [0-9]" <<<"$depends" && grep -Eq "libc6 \(>= " <<<"$depends"'
-check "the platform plugins the window needs" 'grep -q "qt6-qpa-plugins" <<<"$depends"'
+
+check "file name carries the version" equals "velnoro_${version}_$(dpkg --print-architecture).deb" \
+    "$(basename "$deb")"
+check "libraries from the binary (shlibdeps)" grep -Eq "libqt6widgets6 \(>= [0-9]" <<<"$depends"
+check "the C library from the binary (shlibdeps)" grep -Eq "libc6 \(>= " <<<"$depends"
+check "the platform plugins the window needs" grep -q "qt6-qpa-plugins" <<<"$depends"
 # Debian's own checker: no error and no warning. Its informational notes
 # are printed but do not fail the test.
-check "lintian: no errors, no warnings" \
-    'lintian --tag-display-limit 0 --fail-on error,warning "$deb"'
-check "installs with apt" 'DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "$deb"'
-check "installed version" '[[ "$(dpkg-query -W -f="\${Version}" velnoro)" == "$version" ]]'
-check "installed files" 'dpkg -L velnoro | grep -qx /usr/bin/velnoro && dpkg -L velnoro | grep -q "^/usr/share/applications/.*\.desktop$" && dpkg -L velnoro | grep -q "^/usr/share/metainfo/.*\.metainfo\.xml$" && dpkg -L velnoro | grep -q "^/usr/share/icons/hicolor/256x256/apps/"'
-check "installed program types letters" 'bash "$here/e2e/x11-letters.sh" /usr/bin/velnoro'
+check "lintian: no errors, no warnings" lintian --tag-display-limit 0 --fail-on error,warning "$deb"
+check "installs with apt" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "$deb"
+check "installed version" equals "$version" "$(dpkg-query -W -f='${Version}' velnoro)"
+installed=$(dpkg -L velnoro 2>/dev/null || true)
+check "installs the program" grep -qx /usr/bin/velnoro <<<"$installed"
+check "installs the desktop entry" grep -q '^/usr/share/applications/.*\.desktop$' <<<"$installed"
+check "installs the metainfo" grep -q '^/usr/share/metainfo/.*\.metainfo\.xml$' <<<"$installed"
+check "installs the icons" grep -q '^/usr/share/icons/hicolor/256x256/apps/' <<<"$installed"
+check "installed program types letters" bash "$here/e2e/x11-letters.sh" /usr/bin/velnoro "$version"
 
-echo "deb-package: $failures failed"
-[[ $failures -eq 0 ]]
+finish deb-package

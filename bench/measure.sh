@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Measures the Release build in build-bench/ on the display it is given and
+# prints the benchmark's table; bench/run.sh builds it and gives it a display.
+#   usage: bench/measure.sh [STARTUP-RUNS] [KEY-SAMPLES] [MEMORY-RUNS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+startup_runs=${1:-31}
+key_samples=${2:-1000}
+memory_runs=${3:-7}
+bench="$root/build-bench/bench/velnoro-bench"
+bare="$root/build-bench/bench/velnoro-bare-window"
+stored_form="$root/build-bench/bench/velnoro-stored-form"
+mapwatch="$root/build-bench/bench/velnoro-mapwatch"
+app="$root/build-bench/app/velnoro"
+export QT_QPA_PLATFORM=xcb
+
+# Peak resident memory (VmHWM, kB) of a program once its window has appeared.
+peak_memory_kb() {
+    "$@" >/dev/null 2>&1 &
+    local pid=$!
+    timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+    sleep 1 # first paint and settling
+    local kb
+    kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$kb"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+echo "| what | Velnoro | baseline | ratio | p99, Velnoro / baseline | target | met |"
+echo "|---|---|---|---|---|---|---|"
+# Runs a measuring command on the real program, the bare window and the
+# stored form alone in turns, and prints two rows: against the bare window,
+# with its 1.05 target, and against the stored form, which has none.
+#   compare RUNS LABEL UNIT DIVISOR MEASURE...   (MEASURE PROGRAM prints a number)
+compare() {
+    local runs=$1 label=$2 unit=$3 divisor=$4
+    shift 4
+    local velnoro=() baseline=() form=()
+    for _ in $(seq "$runs"); do
+        velnoro+=("$("$@" "$app" 2>/dev/null)")
+        baseline+=("$("$@" "$bare" 2>/dev/null)")
+        form+=("$("$@" "$stored_form" 2>/dev/null)")
+    done
+    local v b f
+    v=$(printf '%s\n' "${velnoro[@]}" | median)
+    b=$(printf '%s\n' "${baseline[@]}" | median)
+    f=$(printf '%s\n' "${form[@]}" | median)
+    awk -v v="$v" -v b="$b" -v f="$f" -v n="$runs" -v label="$label" -v unit="$unit" \
+        -v d="$divisor" 'BEGIN {
+        r = v / b
+        printf "| %s, median of %d | %.1f %s | %.1f %s | %.3f | | <= 1.05 | %s |\n",
+            label, n, v / d, unit, b / d, unit, r, (r <= 1.05 ? "yes" : "NO")
+        printf "| %s, against the stored form alone | %.1f %s | %.1f %s | %.3f | | | |\n",
+            label, v / d, unit, f / d, unit, v / f
+    }'
+}
+
+# From exec to the X server's MapNotify for the window, as the user sees it
+# appear, after warm-up runs.
+for _ in 1 2 3; do
+    for program in "$app" "$bare" "$stored_form"; do "$mapwatch" "$program" >/dev/null; done
+done
+compare "$startup_runs" "start-up, exec to window mapped" ms 1000 "$mapwatch"
+"$bench" keys "$key_samples" 2>/dev/null
+"$bench" convert 3 2>/dev/null
+compare "$memory_runs" "peak memory (VmHWM)" MB 1024 peak_memory_kb
+echo
+echo "Baselines: start-up and memory against a bare QMainWindow holding one QPlainTextEdit of"
+echo "the same size, a program of its own built the same way, and against the stored form"
+echo "alone (uic's frame, text area, picture, notice and status line, none of Velnoro's code);"
+echo "keys against typing \"a\" through the same event path. Start-up runs from exec to the X"
+echo "server's MapNotify; keys are timed from key-down to the repainted window. Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), Xvfb."
