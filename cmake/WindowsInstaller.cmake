@@ -18,26 +18,10 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # Per user, without administrator rights: under the user's own programs folder.
 set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
 
-# CPack's own NSIS script asks for administrator rights and installs for all
-# users whenever the account may; and NSIS builds 32-bit installers unless
-# told otherwise. The script used here is CPack's, with those turned round.
-set(template_in "${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in")
-file(READ "${template_in}" template)
-string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" template "${template}")
-string(REPLACE "SetShellVarContext all" "SetShellVarContext current" template "${template}")
-string(REPLACE "StrCpy $SV_ALLUSERS \"AllUsers\"" "StrCpy $SV_ALLUSERS \"JustMe\""
-    template "${template}")
-string(REPLACE "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
-    "@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@" template "${template}")
-string(REPLACE "HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
-    "HKCU \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" template "${template}")
-# The target goes before anything that shapes the installer's header: right
-# after the script's first line, a comment.
-string(FIND "${template}" "\n" first_line_end)
-math(EXPR rest_start "${first_line_end} + 1")
-string(SUBSTRING "${template}" 0 ${rest_start} first_line)
-string(SUBSTRING "${template}" ${rest_start} -1 rest)
-set(template "${first_line}Target amd64-unicode\n${rest}")
+# CPack's own script, made per-user and 64-bit (NsisPerUser.cmake), is the
+# one CPack finds first.
+include(${CMAKE_CURRENT_LIST_DIR}/NsisPerUser.cmake)
 set(template_dir "${PROJECT_BINARY_DIR}/cpack-nsis")
-file(WRITE "${template_dir}/NSIS.template.in" "${template}")
+velnoro_per_user_nsis_template("${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in"
+    "${template_dir}/NSIS.template.in")
 list(PREPEND CMAKE_MODULE_PATH "${template_dir}")
