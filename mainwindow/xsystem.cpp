@@ -2,33 +2,52 @@
 
 #include "letters.h"
 
+#include <QStringView>
+
+#include <array>
+
 namespace {
 
 constexpr char16_t combiningCircumflex = 0x0302;
 constexpr char16_t combiningBreve = 0x0306;
+constexpr char16_t combiningCaron = 0x030C;
 constexpr char16_t smallUWithCaron = 0x01D4;
 constexpr char16_t capitalUWithCaron = 0x01D3;
 
-char16_t letterFor(char16_t base)
+// The letter table turned into two lookups that cost one look a character:
+// base letter (ASCII) to letter, and letter (all six lie in U+0100..U+017F)
+// to base letter.
+constexpr char16_t firstLetterCode = 0x0100;
+struct Lookup
 {
+    std::array<char16_t, 128> letterOfBase{};
+    std::array<char16_t, 128> baseOfLetter{};
+};
+
+constexpr Lookup makeLookup()
+{
+    Lookup lookup;
     for (const EsperantoLetter &letter : esperantoLetters) {
-        if (letter.base == base)
-            return letter.small;
-        if (letter.capitalBase() == base)
-            return letter.capital;
+        lookup.letterOfBase[letter.base] = letter.small;
+        lookup.letterOfBase[letter.capitalBase()] = letter.capital;
+        lookup.baseOfLetter[letter.small - firstLetterCode] = letter.base;
+        lookup.baseOfLetter[letter.capital - firstLetterCode] = letter.capitalBase();
     }
-    return 0;
+    return lookup;
+}
+constexpr Lookup lookup = makeLookup();
+
+// The letter that a base letter (c g h j s u, either case) makes, or 0.
+char16_t letterOfBase(char16_t c)
+{
+    return c < lookup.letterOfBase.size() ? lookup.letterOfBase[c] : 0;
 }
 
-char16_t baseOf(char16_t c)
+// The base letter of one of the six letters, or 0.
+char16_t baseOfLetter(char16_t c)
 {
-    for (const EsperantoLetter &letter : esperantoLetters) {
-        if (letter.small == c)
-            return letter.base;
-        if (letter.capital == c)
-            return letter.capitalBase();
-    }
-    return 0;
+    const unsigned index = unsigned(c) - firstLetterCode;
+    return index < lookup.baseOfLetter.size() ? lookup.baseOfLetter[index] : 0;
 }
 
 bool isX(char16_t c)
@@ -36,74 +55,279 @@ bool isX(char16_t c)
     return c == u'x' || c == u'X';
 }
 
-// The mark that turns a base letter into its Esperanto letter.
-char16_t markFor(char16_t base)
+bool isU(char16_t c)
 {
-    return base == u'u' || base == u'U' ? combiningBreve : combiningCircumflex;
+    return c == u'u' || c == u'U';
 }
 
-bool isCapital(const QString &text, qsizetype at)
+// The combining mark that follows a base letter where a tool has written
+// its letter decomposed: the breve on u, else the circumflex; and the caron
+// that some write for ŭ.
+bool isMarkOf(char16_t base, char16_t mark)
 {
-    return at >= 0 && at < text.size() && text.at(at).isUpper();
+    if (isU(base))
+        return mark == combiningBreve || mark == combiningCaron;
+    return mark == combiningCircumflex;
+}
+
+bool isVowel(QChar c)
+{
+    const QChar base = c.decompositionTag() == QChar::Canonical ? c.decomposition().front() : c;
+    switch (base.toLower().unicode()) {
+    case u'a':
+    case u'e':
+    case u'i':
+    case u'o':
+    case u'u':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// After a consonant letter ux is English (Linux, flux, deluxe), not ŭ.
+bool isConsonantLetter(QChar c)
+{
+    return c.isLetter() && !isVowel(c);
+}
+
+// The run of x's (x or X) that starts at `at`.
+QStringView xRunAt(QStringView word, qsizetype at)
+{
+    qsizetype end = at;
+    while (end < word.size() && isX(word[end].unicode()))
+        ++end;
+    return word.sliced(at, end - at);
+}
+
+// The Esperanto letter that starts at `at` as any tool may write it:
+// precomposed, a base letter with its combining mark, or u with a caron.
+// Returns 0 where none starts, and sets `length` to the code units it takes.
+char16_t letterAt(QStringView word, qsizetype at, qsizetype &length)
+{
+    const char16_t c = word[at].unicode();
+    length = 1;
+    if (baseOfLetter(c))
+        return c;
+    if (c == smallUWithCaron)
+        return u'ŭ';
+    if (c == capitalUWithCaron)
+        return u'Ŭ';
+    const char16_t letter = letterOfBase(c);
+    if (letter && at + 1 < word.size() && isMarkOf(c, word[at + 1].unicode())) {
+        length = 2;
+        return letter;
+    }
+    return 0;
+}
+
+// An x meant as an x, after a base letter or a letter, is written twice.
+void appendDoubled(QStringView literalXs, QString &out)
+{
+    for (const QChar x : literalXs) {
+        out += x;
+        out += x;
+    }
+}
+
+// A base letter and the run of x's after it, read as the header describes.
+// `convertible` is false for a u after a consonant letter.
+void appendDecoded(char16_t base, char16_t letter, QStringView run, bool convertible, QString &out)
+{
+    const qsizetype count = run.size();
+    qsizetype literalsFrom = 0;
+    if (convertible && count % 2 == 1) {
+        out += QChar(letter);
+        literalsFrom = 1;
+    } else if (convertible || count % 2 == 0) {
+        out += QChar(base);
+    } else if (count == 1) {
+        out += QChar(base);
+        out += run[0];
+        literalsFrom = 1;
+    } else {
+        out += QChar(letter);
+        literalsFrom = 3;
+    }
+    for (qsizetype i = literalsFrom; i < count; i += 2)
+        out += run[i];
+}
+
+void appendWordFromXSystem(QStringView word, QString &out)
+{
+    const qsizetype size = word.size();
+    for (qsizetype i = 0; i < size;) {
+        const char16_t c = word[i].unicode();
+        const char16_t letter = letterOfBase(c);
+        if (!letter) {
+            out += QChar(c == smallUWithCaron ? u'ŭ' : c == capitalUWithCaron ? u'Ŭ' : c);
+            ++i;
+        } else if (i + 1 < size && isMarkOf(c, word[i + 1].unicode())) {
+            out += QChar(letter);
+            i += 2;
+        } else {
+            const QStringView run = xRunAt(word, i + 1);
+            if (run.isEmpty()) {
+                out += QChar(c);
+            } else {
+                const bool convertible = !(isU(c) && i > 0 && isConsonantLetter(word[i - 1]));
+                appendDecoded(c, letter, run, convertible, out);
+            }
+            i += 1 + run.size();
+        }
+    }
+}
+
+bool isCapitalAt(QStringView word, qsizetype at)
+{
+    return at >= 0 && at < word.size() && word[at].isUpper();
+}
+
+// Where the x-system text written so far ends in a consonant letter, ux
+// would be read as an English ux.
+bool followsConsonant(const QString &out)
+{
+    return !out.isEmpty() && isConsonantLetter(out.back());
+}
+
+void appendWordToXSystem(QStringView word, QString &out)
+{
+    const qsizetype size = word.size();
+    for (qsizetype i = 0; i < size;) {
+        const char16_t c = word[i].unicode();
+        if (c < 128 && !letterOfBase(c)) { // most of any text
+            out += QChar(c);
+            ++i;
+            continue;
+        }
+        qsizetype length = 1;
+        const char16_t letter = letterAt(word, i, length);
+        const char16_t base = letter ? baseOfLetter(letter) : letterOfBase(c) ? c : 0;
+        if (!base) {
+            out += QChar(c);
+            ++i;
+            continue;
+        }
+        const QStringView literalXs = xRunAt(word, i + length);
+        const bool convertible = !(isU(base) && followsConsonant(out));
+        out += QChar(base);
+        if (letter) {
+            const bool capital = QChar(letter).isUpper();
+            const bool amongCapitals = isCapitalAt(word, i - 1) || isCapitalAt(word, i + length);
+            const QChar x = capital && amongCapitals ? u'X' : u'x';
+            out += x;
+            if (!convertible) {
+                out += x;
+                out += x;
+            }
+            appendDoubled(literalXs, out);
+        } else if (!convertible && literalXs.size() == 1) {
+            out += literalXs[0];
+        } else {
+            appendDoubled(literalXs, out);
+        }
+        i += length + literalXs.size();
+    }
+}
+
+// A word without its opening and closing punctuation: "(foo.jsx)." gives
+// "foo.jsx".
+QStringView withoutPunctuation(QStringView word)
+{
+    const auto opening = [](QChar c) { return QStringView(u"([{«\"'“‘").contains(c); };
+    const auto closing = [](QChar c) { return QStringView(u".,;:!?)]}»\"'”’").contains(c); };
+    while (!word.isEmpty() && opening(word.front()))
+        word = word.sliced(1);
+    while (!word.isEmpty() && closing(word.back()))
+        word.chop(1);
+    return word;
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark();
+}
+
+// "name.ext": an extension of one to five letters, digits or marks, with
+// a letter among them, after a name that ends in one.
+bool hasFileExtension(QStringView word)
+{
+    const qsizetype dot = word.lastIndexOf(u'.');
+    if (dot <= 0 || !isWordChar(word[dot - 1]))
+        return false;
+    const QStringView extension = word.sliced(dot + 1);
+    if (extension.isEmpty() || extension.size() > 5)
+        return false;
+    bool letter = false;
+    for (const QChar c : extension) {
+        if (!isWordChar(c))
+            return false;
+        letter = letter || c.isLetter();
+    }
+    return letter;
+}
+
+bool isEmailAddress(QStringView word)
+{
+    const qsizetype at = word.indexOf(u'@');
+    if (at <= 0)
+        return false;
+    const qsizetype dot = word.indexOf(u'.', at + 2);
+    return dot > 0 && dot + 1 < word.size();
+}
+
+// A web address, an e-mail address or a file name: converting any of its
+// letters would break it.
+bool isLeftAlone(QStringView word)
+{
+    bool mayBe = false;
+    for (const QChar c : word) {
+        if (c == u'.' || c == u'@' || c == u':') {
+            mayBe = true;
+            break;
+        }
+    }
+    if (!mayBe)
+        return false;
+    const QStringView core = withoutPunctuation(word);
+    return core.contains(u"://") || core.startsWith(u"www.", Qt::CaseInsensitive) ||
+        isEmailAddress(core) || hasFileExtension(core);
+}
+
+// Converts the text word by word (a word runs up to the next white space),
+// leaving white space and the words above as they are.
+QString convertWords(const QString &text, qsizetype reserve,
+                     void (*appendConverted)(QStringView, QString &))
+{
+    QString result;
+    result.reserve(reserve);
+    const QStringView all(text);
+    const qsizetype size = all.size();
+    for (qsizetype i = 0; i < size;) {
+        const qsizetype spaceStart = i;
+        while (i < size && all[i].isSpace())
+            ++i;
+        result += all.sliced(spaceStart, i - spaceStart);
+        const qsizetype wordStart = i;
+        while (i < size && !all[i].isSpace())
+            ++i;
+        const QStringView word = all.sliced(wordStart, i - wordStart);
+        if (isLeftAlone(word))
+            result += word;
+        else
+            appendConverted(word, result);
+    }
+    return result;
 }
 
 } // namespace
 
 QString fromXSystem(const QString &text)
 {
-    QString result;
-    result.reserve(text.size());
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text.at(i).unicode();
-        const char16_t letter = letterFor(c);
-        const char16_t next = i + 1 < size ? text.at(i + 1).unicode() : 0;
-        if (letter && isX(next)) {
-            const bool doubled = i + 2 < size && isX(text.at(i + 2).unicode());
-            if (doubled) {
-                result += QChar(c);
-                result += QChar(next);
-                i += 2;
-            } else {
-                result += QChar(letter);
-                i += 1;
-            }
-        } else if (letter && next == markFor(c)) {
-            result += QChar(letter);
-            i += 1;
-        } else if (c == smallUWithCaron) {
-            result += QChar(u'ŭ');
-        } else if (c == capitalUWithCaron) {
-            result += QChar(u'Ŭ');
-        } else {
-            result += QChar(c);
-        }
-    }
-    return result;
+    return convertWords(text, text.size(), &appendWordFromXSystem);
 }
 
 QString toXSystem(const QString &text)
 {
-    QString result;
-    result.reserve(text.size() + text.size() / 8);
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (const char16_t base = baseOf(c)) {
-            result += QChar(base);
-            const bool capital = QChar(base).isUpper();
-            const bool amongCapitals = isCapital(text, i - 1) || isCapital(text, i + 1);
-            result += QChar(capital && amongCapitals ? u'X' : u'x');
-        } else if (letterFor(c) && i + 1 < size && isX(text.at(i + 1).unicode())) {
-            // A literal pair keeps its x twice, which fromXSystem reads back as one.
-            const QChar x = text.at(i + 1);
-            result += QChar(c);
-            result += x;
-            result += x;
-            i += 1;
-        } else {
-            result += QChar(c);
-        }
-    }
-    return result;
+    return convertWords(text, text.size() + text.size() / 8, &appendWordToXSystem);
 }

@@ -3,18 +3,32 @@
 #include <QString>
 
 // The x-system writes ĉ ĝ ĥ ĵ ŝ ŭ as cx gx hx jx sx ux, where a keyboard has
-// no keys for them. These convert a text between the two; neither touches
-// anything but the six letters, their x forms and the look-alikes below.
+// no keys for them. These convert a text between the two. Neither touches
+// anything but the six letters, their x forms and the look-alikes below, and
+// both leave alone every word that is a web address (with "://" or starting
+// with "www."), an e-mail address, or a file name with an extension
+// ("foo.jsx", "sources.list").
+//
+// How the x-system spells things, read left to right; the x's after one of
+// c g h j s u count as a run, x and X alike:
+// - one x makes the letter: cx is ĉ, and Cx and CX are Ĉ;
+// - an x that is meant as an x is doubled: cxx is "cx", so "Linuxx" is
+//   "Linux", and after a letter too: cxxx is "ĉx";
+// - ux stays ux after a consonant letter, as in "Linux", "flux", "deluxe":
+//   there a single or doubled x is an x, and the letter ŭ takes three, so
+//   that "dŭ" is written duxxx. After a vowel, after anything that is not a
+//   letter, and at the start of a word, ux is ŭ ("aux", "euxro", "boŭlo").
 
-// cx gx hx jx sx ux (x or X) become ĉ ĝ ĥ ĵ ŝ ŭ; the case of the base letter
-// decides the case of the result. A doubled x keeps the pair literal: "cxx"
-// gives "cx", so "Linuxx" gives "Linux". Also cleans up what other tools
-// write for these letters: a base letter with a combining circumflex
-// (U+0302) or, for u, a combining breve (U+0306), and ǔ Ǔ (with a caron).
+// From the x-system to the letters. Also mends what other tools write for
+// the letters: a base letter with a combining circumflex (U+0302) or, for u,
+// a combining breve (U+0306); and ǔ Ǔ, u or U with a caron, precomposed or
+// combining (U+030C).
 QString fromXSystem(const QString &text);
 
-// ĉ ĝ ĥ ĵ ŝ ŭ become cx gx hx jx sx ux; a capital becomes "Cx", or "CX" when
-// a capital letter stands next to it ("ĈIUJ" gives "CXIUJ"). A base letter
-// already followed by an x gets that x doubled, so that fromXSystem gives
-// back exactly the text this started from.
+// From the letters to the x-system, after the same mending: the result is
+// ASCII wherever the text's letters are. A capital becomes "Cx", or "CX"
+// when a capital letter stands next to it ("ĈIUJ" gives "CXIUJ").
+// fromXSystem gives back exactly the text this started from, but for a
+// letter written with a combining mark, which comes back as the one
+// precomposed letter it stands for.
 QString toXSystem(const QString &text);

@@ -13,6 +13,7 @@ private slots:
     void toXSystem();
     void roundTrip_data();
     void roundTrip();
+    void roundTripOfEveryShortString();
 };
 
 void TestXSystem::fromXSystem_data()
@@ -38,8 +39,12 @@ void TestXSystem::fromXSystem_data()
                                          << "Linux";
     QTest::newRow("doubled capital X") << "LINUXX"
                                        << "LINUX";
-    QTest::newRow("tripled x") << "cxxx"
-                               << "cxx";
+    QTest::newRow("tripled x: the letter, then an x") << "cxxx"
+                                                      << "ĉx";
+    QTest::newRow("four x: the pair, then an x") << "cxxxx"
+                                                 << "cxx";
+    QTest::newRow("capital letter, then a capital X") << "UXXX"
+                                                      << "ŬX";
     QTest::newRow("at the very start and end") << "sxangxx"
                                                << "ŝangx";
     QTest::newRow("ends on x") << "ux"
@@ -52,6 +57,7 @@ void TestXSystem::fromXSystem_data()
         << QStringLiteral("c\u0302 g\u0302 h\u0302 j\u0302 s\u0302 S\u0302") << "ĉ ĝ ĥ ĵ ŝ Ŝ";
     QTest::newRow("combining breve on u") << QStringLiteral("u\u0306 U\u0306") << "ŭ Ŭ";
     QTest::newRow("u with caron") << QStringLiteral("a\u01D4 \u01D3") << "aŭ Ŭ";
+    QTest::newRow("u with combining caron") << QStringLiteral("au\u030C U\u030C") << "aŭ Ŭ";
     QTest::newRow("wrong mark stays")
         << QStringLiteral("u\u0302 c\u0306 a\u0302") << QStringLiteral("u\u0302 c\u0306 a\u0302");
     QTest::newRow("other languages' letters stay") << "č š ž ç ü é"
@@ -62,6 +68,37 @@ void TestXSystem::fromXSystem_data()
                            << "";
     QTest::newRow("lines") << "sx\ncx\r\n"
                            << "ŝ\nĉ\r\n";
+
+    // ux after a consonant letter is English; after a vowel, or starting a
+    // word, it is ŭ.
+    QTest::newRow("English ux words stay") << "Linux flux crux deluxe tuxedo luxury Luxembourg"
+                                           << "Linux flux crux deluxe tuxedo luxury Luxembourg";
+    QTest::newRow("ux after a vowel") << "aux euxro bouxlo kiloUXato"
+                                      << "aŭ eŭro boŭlo kiloŬato";
+    QTest::newRow("ux starting a word") << "uxa Ux (ux"
+                                        << "ŭa Ŭ (ŭ";
+    QTest::newRow("after a consonant, three x make the letter") << "duxxxma DUXXXMA"
+                                                                << "dŭma DŬMA";
+    QTest::newRow("after a consonant, a doubled x is an x") << "Linuxx fluxxxx"
+                                                            << "Linux fluxx";
+    QTest::newRow("the other letters after a consonant") << "Vojagxo mangxi"
+                                                         << "Vojaĝo manĝi";
+    QTest::newRow("a paired x is a consonant") << "sxux"
+                                               << "ŝux";
+
+    // Addresses and file names are left exactly as they are.
+    QTest::newRow("web address") << "Vidu https://example.org/sxablono?ux=1 kaj cxion"
+                                 << "Vidu https://example.org/sxablono?ux=1 kaj ĉion";
+    QTest::newRow("www address") << "www.sxafo.eo, cxu?"
+                                 << "www.sxafo.eo, ĉu?";
+    QTest::newRow("e-mail address") << "Skribu al sxi@ekzemplo.org."
+                                    << "Skribu al sxi@ekzemplo.org.";
+    QTest::newRow("file names") << "foo.jsx (Cxefo.docx) sources.list."
+                                << "foo.jsx (Cxefo.docx) sources.list.";
+    QTest::newRow("a sentence's full stop is no extension") << "Mi sxatas gxin. Cxu?"
+                                                            << "Mi ŝatas ĝin. Ĉu?";
+    QTest::newRow("too long for an extension") << "Jen.cxiuflanke"
+                                               << "Jen.ĉiuflanke";
 }
 
 void TestXSystem::fromXSystem()
@@ -88,10 +125,23 @@ void TestXSystem::toXSystem_data()
                                              << "MASX";
     QTest::newRow("two converted capitals") << "ŜĈ"
                                             << "SXCX";
-    QTest::newRow("x already after a base letter is doubled") << "Linux cx"
-                                                              << "Linuxx cxx";
-    QTest::newRow("capital pair") << "LINUX"
-                                  << "LINUXX";
+    QTest::newRow("x after a base letter is doubled") << "aux cx sxx"
+                                                      << "auxx cxx sxxxx";
+    QTest::newRow("English ux stays as it is") << "Linux LINUX flux"
+                                               << "Linux LINUX flux";
+    QTest::newRow("x after a letter is doubled") << "ĉx ŬX ŝxx"
+                                                 << "cxxx UXXX sxxxxx";
+    QTest::newRow("ŭ after a consonant takes three x") << "dŭma DŬMA"
+                                                       << "duxxxma DUXXXMA";
+    QTest::newRow("decomposed letters are mended first")
+        << QStringLiteral("c\u0302u u\u0306 S\u0302I") << "cxu ux SXI";
+    QTest::newRow("u with a caron is mended first")
+        << QStringLiteral("a\u01D4 au\u030C \u01D3") << "aux aux Ux";
+    QTest::newRow("a wrong mark stays")
+        << QStringLiteral("u\u0302 a\u0302") << QStringLiteral("u\u0302 a\u0302");
+    QTest::newRow("addresses and file names stay")
+        << "https://eo.wikipedia.org/wiki/Ĉu ŝi@ekzemplo.org ĉapo.txt ĉapo"
+        << "https://eo.wikipedia.org/wiki/Ĉu ŝi@ekzemplo.org ĉapo.txt cxapo";
     QTest::newRow("other letters stay") << "č š ax xyz"
                                         << "č š ax xyz";
     QTest::newRow("empty") << ""
@@ -114,18 +164,59 @@ void TestXSystem::roundTrip_data()
            "posedas racion kaj konsciencon, kaj devus konduti unu al alia en spirito de "
            "frateco. ĈU VI ŜATAS ĜIN? Ĵaŭdon la ĥoro kantos en Linux-a komputilo.";
     QTest::newRow("literal pairs") << "cx CX uxx Sx xx";
+    QTest::newRow("letters before x") << "ĉx ŬX ŝxx aŭx";
+    QTest::newRow("English and Esperanto") << "Linux flux dŭ aŭ Ŭx ŭŭ";
     QTest::newRow("no candidates") << "Hello, world! 123 č š ž";
     QTest::newRow("edges") << "ŝ...ŭ";
+    QTest::newRow("addresses") << "https://eo.wikipedia.org/wiki/Ĉu ŝi@ekzemplo.org ĉapo.txt";
 }
 
 void TestXSystem::roundTrip()
 {
     QFETCH(QString, text);
     QCOMPARE(::fromXSystem(::toXSystem(text)), text);
-    // Text with nothing to convert comes back byte for byte.
+    // Text with nothing to convert comes back code unit for code unit.
     const QString plain = QStringLiteral("Hello, world! 123 č š ž\n\tend");
     QCOMPARE(::fromXSystem(plain), plain);
     QCOMPARE(::toXSystem(plain), plain);
+}
+
+// Every string of up to five characters from an alphabet that holds the hard
+// cases: letters and their base letters next to x, capitals, a vowel, a word
+// break and the combining circumflex. Letters to x-system and back gives
+// the text again; a c with a combining circumflex comes back as the one
+// letter ĉ it stands for. The x-system text is ASCII but for a circumflex
+// that stands on no c.
+void TestXSystem::roundTripOfEveryShortString()
+{
+    const QString alphabet = QStringLiteral("cCuUĉĈŭŬxXa \u0302");
+    const auto mended = [](QString text) {
+        return text.replace(QStringLiteral("c\u0302"), QStringLiteral("ĉ"))
+            .replace(QStringLiteral("C\u0302"), QStringLiteral("Ĉ"));
+    };
+    QList<QString> strings{QString()};
+    qsizetype checked = 0;
+    for (int length = 1; length <= 5; ++length) {
+        QList<QString> longer;
+        for (const QString &shorter : std::as_const(strings)) {
+            for (const QChar c : alphabet) {
+                const QString text = shorter + c;
+                const QString xText = ::toXSystem(text);
+                const QString back = ::fromXSystem(xText);
+                if (back != mended(text))
+                    QFAIL(qPrintable(QStringLiteral("\"%1\" gave \"%2\" and back \"%3\"")
+                                         .arg(text, xText, back)));
+                for (const QChar x : xText) {
+                    if (x.unicode() >= 128 && x.unicode() != 0x0302)
+                        QFAIL(qPrintable(QStringLiteral("\"%1\" gave \"%2\"").arg(text, xText)));
+                }
+                longer << text;
+                ++checked;
+            }
+        }
+        strings = longer;
+    }
+    QCOMPARE(checked, 13 + 13 * 13 + 13 * 13 * 13 + 13 * 13 * 13 * 13 + 13 * 13 * 13 * 13 * 13);
 }
 
 QTEST_APPLESS_MAIN(TestXSystem)
