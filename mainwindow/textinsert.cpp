@@ -20,14 +20,18 @@ public:
 
 } // namespace
 
-void insertAsOwnUndoStep(QPlainTextEdit &editor, const QString &text)
+void replaceAsOwnUndoStep(QPlainTextEdit &editor, QTextCursor &cursor, const QString &text)
 {
-    QTextCursor cursor = editor.textCursor();
     cursor.beginEditBlock();
     cursor.insertText(text);
     editor.document()->appendUndoItem(new UndoBoundary);
     cursor.endEditBlock();
+}
 
+void insertAsOwnUndoStep(QPlainTextEdit &editor, const QString &text)
+{
+    QTextCursor cursor = editor.textCursor();
+    replaceAsOwnUndoStep(editor, cursor, text);
     editor.setTextCursor(cursor);
     editor.ensureCursorVisible();
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QStatusBar>
 
 TForm1 *Form1 = nullptr;
@@ -95,22 +96,47 @@ void TForm1::convertToXSystem()
     convertSelectionOrAll(&toXSystem);
 }
 
-void TForm1::convertSelectionOrAll(QString (*convert)(const QString &))
+void TForm1::convertSelectionOrAll(Conversion convert)
+{
+    if (Memo1->textCursor().hasSelection())
+        convertSelection(convert);
+    else
+        convertAllKeepingTheCaret(convert);
+}
+
+// Lines come as U+2029 and go back in as line breaks; the conversion leaves them be.
+void TForm1::convertSelection(Conversion convert)
 {
     QTextCursor cursor = Memo1->textCursor();
-    if (!cursor.hasSelection())
-        cursor.select(QTextCursor::Document);
     const int start = cursor.selectionStart();
-    // Lines come as U+2029 and go back in as line breaks; the conversion leaves them be.
     const QString original = cursor.selectedText();
-    const QString converted = convert(original);
-    if (converted != original) {
-        Memo1->setTextCursor(cursor);
-        insertAsOwnUndoStep(*Memo1, converted);
-    }
+    const QString converted = convert(original, nullptr);
+    if (converted == original)
+        return;
+    Memo1->setTextCursor(cursor);
+    insertAsOwnUndoStep(*Memo1, converted);
     cursor.setPosition(start);
     cursor.setPosition(start + int(converted.size()), QTextCursor::KeepAnchor);
     Memo1->setTextCursor(cursor);
+}
+
+// The writer selected nothing and goes on writing where the caret is: the
+// whole text is converted, and the caret stays at its place in the text,
+// with nothing selected and the view where it was.
+void TForm1::convertAllKeepingTheCaret(Conversion convert)
+{
+    QTextCursor cursor = Memo1->textCursor();
+    qsizetype caret = cursor.position();
+    cursor.select(QTextCursor::Document);
+    const QString original = cursor.selectedText();
+    const QString converted = convert(original, &caret);
+    if (converted == original)
+        return;
+    const int firstLineShown = Memo1->verticalScrollBar()->value();
+    replaceAsOwnUndoStep(*Memo1, cursor, converted);
+    cursor.setPosition(int(caret));
+    Memo1->setTextCursor(cursor);
+    Memo1->verticalScrollBar()->setValue(firstLineShown);
 }
 
 void TForm1::copyAllText()

@@ -40,8 +40,9 @@ public:
     // The caller owns it.
     QMenu *createMemo1ContextMenu();
 
-    // Converts the selection, or the whole text when nothing is selected,
-    // as one undo step, and leaves the converted text selected.
+    // Convert the selection, as one undo step, and leave the converted text
+    // selected; or, with nothing selected, the whole text, as one undo step,
+    // with the caret kept at its place in the text.
     void convertFromXSystem();
     void convertToXSystem();
     // Puts the whole text on the clipboard; the selection and caret stay.
@@ -66,7 +67,10 @@ protected:
 private:
     void addLetterItems(QMenu &letters);
     void showMemo1ContextMenu(const QPoint &position);
-    void convertSelectionOrAll(QString (*convert)(const QString &));
+    using Conversion = QString (*)(const QString &, qsizetype *);
+    void convertSelectionOrAll(Conversion convert);
+    void convertSelection(Conversion convert);
+    void convertAllKeepingTheCaret(Conversion convert);
     void applyBuildSettings();
 
     bool nativeKeysAreWindows = false;

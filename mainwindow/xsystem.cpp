@@ -294,40 +294,66 @@ bool isLeftAlone(QStringView word)
         isEmailAddress(core) || hasFileExtension(core);
 }
 
+using AppendConverted = void (*)(QStringView, QString &);
+
+void appendWord(QStringView word, AppendConverted appendConverted, QString &out)
+{
+    if (isLeftAlone(word))
+        out += word;
+    else
+        appendConverted(word, out);
+}
+
+// Where a place `offset` code units into a word goes once the word is
+// converted: after the conversion of what stands before it.
+qsizetype movedInWord(QStringView word, qsizetype offset, AppendConverted appendConverted)
+{
+    if (offset == 0 || isLeftAlone(word))
+        return offset;
+    QString before;
+    appendConverted(word.first(offset), before);
+    return before.size();
+}
+
 // Converts the text word by word (a word runs up to the next white space),
-// leaving white space and the words above as they are.
-QString convertWords(const QString &text, qsizetype reserve,
-                     void (*appendConverted)(QStringView, QString &))
+// leaving white space and the words above as they are, and moves `position`
+// with it.
+QString convertWords(const QString &text, qsizetype reserve, AppendConverted appendConverted,
+                     qsizetype *position)
 {
     QString result;
     result.reserve(reserve);
     const QStringView all(text);
     const qsizetype size = all.size();
+    const qsizetype place = position ? *position : -1;
     for (qsizetype i = 0; i < size;) {
         const qsizetype spaceStart = i;
         while (i < size && all[i].isSpace())
             ++i;
+        if (place >= spaceStart && place < i)
+            *position = result.size() + (place - spaceStart);
         result += all.sliced(spaceStart, i - spaceStart);
         const qsizetype wordStart = i;
         while (i < size && !all[i].isSpace())
             ++i;
         const QStringView word = all.sliced(wordStart, i - wordStart);
-        if (isLeftAlone(word))
-            result += word;
-        else
-            appendConverted(word, result);
+        if (place >= wordStart && place < i)
+            *position = result.size() + movedInWord(word, place - wordStart, appendConverted);
+        appendWord(word, appendConverted, result);
     }
+    if (place >= size)
+        *position = result.size();
     return result;
 }
 
 } // namespace
 
-QString fromXSystem(const QString &text)
+QString fromXSystem(const QString &text, qsizetype *position)
 {
-    return convertWords(text, text.size(), &appendWordFromXSystem);
+    return convertWords(text, text.size(), &appendWordFromXSystem, position);
 }
 
-QString toXSystem(const QString &text)
+QString toXSystem(const QString &text, qsizetype *position)
 {
-    return convertWords(text, text.size() + text.size() / 8, &appendWordToXSystem);
+    return convertWords(text, text.size() + text.size() / 8, &appendWordToXSystem, position);
 }

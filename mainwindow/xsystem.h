@@ -19,11 +19,16 @@
 //   that "dŭ" is written duxxx. After a vowel, after anything that is not a
 //   letter, and at the start of a word, ux is ŭ ("aux", "euxro", "boŭlo").
 
+// Both take, if asked, a place in the text (a caret) and move it to the same
+// place in the result: it moves only by what the conversion changed before
+// it, and a place inside what became one letter (between c and x) goes to
+// just after that letter.
+
 // From the x-system to the letters. Also mends what other tools write for
 // the letters: a base letter with a combining circumflex (U+0302) or, for u,
 // a combining breve (U+0306); and ǔ Ǔ, u or U with a caron, precomposed or
 // combining (U+030C).
-QString fromXSystem(const QString &text);
+QString fromXSystem(const QString &text, qsizetype *position = nullptr);
 
 // From the letters to the x-system, after the same mending: the result is
 // ASCII wherever the text's letters are. A capital becomes "Cx", or "CX"
@@ -31,4 +36,4 @@ QString fromXSystem(const QString &text);
 // fromXSystem gives back exactly the text this started from, but for a
 // letter written with a combining mark, which comes back as the one
 // precomposed letter it stands for.
-QString toXSystem(const QString &text);
+QString toXSystem(const QString &text, qsizetype *position = nullptr);

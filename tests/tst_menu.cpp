@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <memory>
@@ -66,6 +68,9 @@ private slots:
     void conversion_data();
     void conversion();
     void conversionIsOneUndoStep();
+    void writingGoesOnAtTheCaretAfterAConversion();
+    void conversionKeepsTheView_data();
+    void conversionKeepsTheView();
     void copyAllLeavesSelectionAlone();
     void aboutBox();
 };
@@ -158,17 +163,27 @@ void TestMenu::conversion_data()
     QTest::addColumn<int>("selectedFrom");
     QTest::addColumn<int>("selectedTo");
 
-    QTest::newRow("whole text when nothing is selected")
+    // With nothing selected the whole text, and the caret keeps its place.
+    QTest::newRow("whole text, caret inside a word")
         << "Cxu vi sxatas gxin?\nJes." << 3 << 3 << convertToLetters << "Ĉu vi ŝatas ĝin?\nJes."
-        << 0 << 21;
+        << 2 << 2;
+    QTest::newRow("whole text, caret on the next line")
+        << "Cxu vi sxatas gxin?\nJes." << 22 << 22 << convertToLetters << "Ĉu vi ŝatas ĝin?\nJes."
+        << 19 << 19;
+    QTest::newRow("whole text, caret between c and x")
+        << "cxu" << 1 << 1 << convertToLetters << "ĉu" << 1 << 1;
     QTest::newRow("only the selection")
         << "sx sx sx" << 3 << 5 << convertToLetters << "sx ŝ sx" << 3 << 4;
     QTest::newRow("selection made backwards")
         << "sx sx sx" << 5 << 3 << convertToLetters << "sx ŝ sx" << 3 << 4;
-    QTest::newRow("to the x-system")
-        << "ĈIUJ ŝatas Linux" << 0 << 0 << convertToX << "CXIUJ sxatas Linuxx" << 0 << 19;
-    QTest::newRow("nothing to convert: text kept, still selected")
-        << "saluton" << 0 << 0 << convertToLetters << "saluton" << 0 << 7;
+    QTest::newRow("to the x-system, caret at the end")
+        << "ĈIUJ ŝatas Linux" << 16 << 16 << convertToX << "CXIUJ sxatas Linux" << 18 << 18;
+    QTest::newRow("to the x-system, the selection")
+        << "ĈIUJ ŝatas Linux" << 5 << 11 << convertToX << "ĈIUJ sxatas Linux" << 5 << 12;
+    QTest::newRow("nothing to convert: text and caret kept")
+        << "saluton" << 3 << 3 << convertToLetters << "saluton" << 3 << 3;
+    QTest::newRow("nothing to convert in the selection: kept selected")
+        << "saluton" << 1 << 4 << convertToLetters << "saluton" << 1 << 4;
 }
 
 void TestMenu::conversion()
@@ -211,6 +226,63 @@ void TestMenu::conversionIsOneUndoStep()
     QCOMPARE(memo.toPlainText(), QStringLiteral("ĉu ŝi"));
     memo.undo();
     QCOMPARE(memo.toPlainText(), QStringLiteral("cxu sxi"));
+}
+
+// A writer converts what they typed in the x-system, with nothing selected,
+// and goes on typing where the caret was.
+void TestMenu::writingGoesOnAtTheCaretAfterAConversion()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    QTest::keyClicks(&memo, QStringLiteral("cxu vi sxatas"));
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(4); // after "cxu "
+    memo.setTextCursor(cursor);
+
+    const std::unique_ptr<QMenu> menu(form->createMemo1ContextMenu());
+    actionNamed(*menu, convertToLetters)->trigger();
+    QVERIFY(!memo.textCursor().hasSelection());
+    QTest::keyClicks(&memo, QStringLiteral("X"));
+
+    QCOMPARE(memo.toPlainText(), QStringLiteral("ĉu Xvi ŝatas"));
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("ĉu vi ŝatas"));
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("cxu vi sxatas"));
+}
+
+void TestMenu::conversionKeepsTheView_data()
+{
+    QTest::addColumn<int>("firstLineShown");
+    QTest::newRow("the caret's line in view") << 180;
+    QTest::newRow("scrolled away from the caret") << 20;
+}
+
+// A long text, the caret in its middle: the conversion leaves the same
+// lines in view, whether the caret is among them or the writer has
+// scrolled elsewhere to read.
+void TestMenu::conversionKeepsTheView()
+{
+    QFETCH(int, firstLineShown);
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    QStringList lines;
+    for (int i = 0; i < 400; ++i)
+        lines << QStringLiteral("linio %1: cxu vi sxatas gxin?").arg(i);
+    memo.setPlainText(lines.join(QLatin1Char('\n')));
+    memo.setTextCursor(QTextCursor(memo.document()->findBlockByNumber(200)));
+    memo.verticalScrollBar()->setValue(firstLineShown);
+    QCOMPARE(memo.verticalScrollBar()->value(), firstLineShown);
+
+    form->convertFromXSystem();
+
+    QCOMPARE(memo.verticalScrollBar()->value(), firstLineShown);
+    QCOMPARE(memo.textCursor().blockNumber(), 200);
+    QCOMPARE(memo.textCursor().positionInBlock(), 0);
+    QVERIFY(
+        memo.document()->findBlockByNumber(200).text().startsWith(QStringLiteral("linio 200: ĉu")));
 }
 
 void TestMenu::copyAllLeavesSelectionAlone()
