@@ -7,7 +7,7 @@ set -euo pipefail
 declare -A groups=(
     [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
              qt6-tools-dev-tools qt6-qpa-plugins libgl-dev libqrencode-dev libpng-dev libxcb1-dev
-             fonts-dejavu-core"
+             fonts-dejavu-core qt6-wayland"
     [test]="xvfb xauth xdotool xclip x11-utils imagemagick zbar-tools binutils-mingw-w64-x86-64
             desktop-file-utils appstream dpkg-dev file openbox qt6-gtk-platformtheme lintian
             wamerican wbritish wesperanto fortunes-eo
