@@ -40,6 +40,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this, &TForm1::showMemo1ContextMenu);
+    for (QWidget *showingAddress :
+         {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Image1)}) {
+        showingAddress->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(showingAddress, &QWidget::customContextMenuRequested, this,
+                [this, showingAddress](const QPoint &position) {
+                    showAddressMenu(*showingAddress, position);
+                });
+    }
 }
 
 QMenu *TForm1::createMemo1ContextMenu()
@@ -48,10 +56,13 @@ QMenu *TForm1::createMemo1ContextMenu()
     menu->addSeparator();
 
     addLetterItems(*menu->addMenu(tr("&Insert letter")));
-    connect(menu->addAction(tr("Convert the &x-system to letters")), &QAction::triggered, this,
-            &TForm1::convertFromXSystem);
-    connect(menu->addAction(tr("Convert letters to the x-&system")), &QAction::triggered, this,
-            &TForm1::convertToXSystem);
+    QAction *fromX = menu->addAction(tr("Convert the &x-system to letters"));
+    QAction *toX = menu->addAction(tr("Convert letters to the x-&system"));
+    connect(fromX, &QAction::triggered, this, &TForm1::convertFromXSystem);
+    connect(toX, &QAction::triggered, this, &TForm1::convertToXSystem);
+    for (QAction *conversion : {fromX, toX})
+        conversion->setToolTip(whatTheConversionLeavesAlone());
+    menu->setToolTipsVisible(true);
     menu->addSeparator();
     connect(menu->addAction(tr("Copy &all")), &QAction::triggered, this, &TForm1::copyAllText);
     menu->addSeparator();
@@ -144,6 +155,31 @@ void TForm1::copyAllText()
     QGuiApplication::clipboard()->setText(Memo1->toPlainText());
 }
 
+QMenu *TForm1::createAddressMenu()
+{
+    auto *menu = new QMenu(this);
+    connect(menu->addAction(tr("&Copy the address")), &QAction::triggered, this,
+            &TForm1::copyDonationAddress);
+    return menu;
+}
+
+void TForm1::showAddressMenu(QWidget &widget, const QPoint &position)
+{
+    const std::unique_ptr<QMenu> menu(createAddressMenu());
+    menu->exec(widget.mapToGlobal(position));
+}
+
+void TForm1::copyDonationAddress()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral(VELNORO_DONATION_ADDRESS));
+}
+
+QString TForm1::whatTheConversionLeavesAlone()
+{
+    return tr("Web addresses, e-mail addresses and file names stay as they are, and so does ux "
+              "after a consonant, as in Linux.");
+}
+
 void TForm1::showAbout()
 {
     QString keys;
@@ -157,9 +193,10 @@ void TForm1::showAbout()
                        "<tr><th>%3</th><th>%4</th><th>%5</th></tr>%6</table><p>%7</p><p>%8</p>")
             .arg(QStringLiteral(VELNORO_VERSION), tr("Free software under the MIT License."),
                  tr("Key"), tr("Alone"), tr("With Shift"), keys,
-                 tr("The conversion turns cx, gx, hx, jx, sx and ux into letters, and back."),
-                 tr("The right mouse button opens the menu with the letters and the "
-                    "conversions."));
+                 tr("The conversion turns cx, gx, hx, jx, sx and ux into letters, and back.") +
+                     QLatin1Char(' ') + whatTheConversionLeavesAlone(),
+                 tr("The right mouse button, the Menu key or Shift+F10 opens the menu with the "
+                    "letters and the conversions."));
     QMessageBox::about(this, tr("About Velnoro"), text);
 }
 

@@ -47,7 +47,14 @@ public:
     void convertToXSystem();
     // Puts the whole text on the clipboard; the selection and caret stay.
     void copyAllText();
+
+    // The notice's and the QR picture's context menu: copying the donation
+    // address, so that nobody has to type it. The caller owns it.
+    QMenu *createAddressMenu();
+    void copyDonationAddress();
     void showAbout();
+    // Said beside both conversions: what they leave as it is.
+    static QString whatTheConversionLeavesAlone();
 
     // The status bar's fixed line, a property of the form: a QStatusBar has
     // no simple text of its own.
@@ -67,6 +74,7 @@ protected:
 private:
     void addLetterItems(QMenu &letters);
     void showMemo1ContextMenu(const QPoint &position);
+    void showAddressMenu(QWidget &widget, const QPoint &position);
     using Conversion = QString (*)(const QString &, qsizetype *);
     void convertSelectionOrAll(Conversion convert);
     void convertSelection(Conversion convert);

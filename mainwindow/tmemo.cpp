@@ -1,5 +1,6 @@
 #include "tmemo.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -38,9 +39,21 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (zoomForKey(*event))
+    if (zoomForKey(*event) || contextMenuForKey(*event))
         return;
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// The same event that Qt makes of the Menu key: from the keyboard, at the caret.
+bool TMemo::contextMenuForKey(const QKeyEvent &event)
+{
+    if (event.key() != Qt::Key_F10 || event.modifiers() != Qt::ShiftModifier)
+        return false;
+    const QPoint caret = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret),
+                                event.modifiers());
+    QCoreApplication::sendEvent(this, &menuEvent);
+    return true;
 }
 
 bool TMemo::zoomForKey(const QKeyEvent &event)

@@ -2,13 +2,15 @@
 
 #include <QPlainTextEdit>
 
-// The text area: Qt's plain-text editor with three differences that a
+// The text area: Qt's plain-text editor with four differences that a
 // writer relies on.
 // - Tab and Shift+Tab never go into the text. They are left to focus
 //   navigation; where there is nowhere else to go, the focus stays here.
 // - Pasting when the clipboard holds nothing does nothing. Qt 6.4 crashes
 //   there (see holdsSomething in tmemo.cpp) and would take the writer's
 //   text with it.
+// - Shift+F10 opens the context menu at the caret, as the Menu key does.
+//   Windows does so by itself; Qt on Linux knows only the Menu key.
 // - Ctrl+plus, Ctrl+minus and Ctrl+wheel make its font larger or smaller,
 //   between 6 and 72 pt, and Ctrl+0 brings back the default. Only the text
 //   area changes, and nothing is remembered.
@@ -32,5 +34,6 @@ protected:
 
 private:
     bool zoomForKey(const QKeyEvent &event);
+    bool contextMenuForKey(const QKeyEvent &event);
     int wheelAngle = 0;
 };

@@ -3,15 +3,17 @@
 # freedesktop layout: program, desktop entry, AppStream metainfo, icons,
 # copyright, changelog and manual page. Then validates the desktop files
 # and types into the installed program on the display it is given.
-#   usage: install-tree.sh BUILD-DIR APP-ID VERSION ICON-SIZES   (sizes in one argument: "16 32 ...")
+#   usage: install-tree.sh BUILD-DIR APP-ID VERSION ICON-SIZES DONATION-ADDRESS
+# (the sizes in one argument: "16 32 ...")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/lib/harness.sh"
-usage="usage: $0 BUILD-DIR APP-ID VERSION ICON-SIZES"
+usage="usage: $0 BUILD-DIR APP-ID VERSION ICON-SIZES DONATION-ADDRESS"
 build=${1:?$usage}
 id=${2:?$usage}
 version=${3:?$usage}
 read -r -a icon_sizes <<<"${4:?$usage}"
+address=${5:?$usage}
 stage="$harness_work/stage"
 
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
@@ -52,6 +54,6 @@ manual_page_reads() {
 check "manual page reads" manual_page_reads
 check "changelog names this version" equals "velnoro ($version)" \
     "$(zcat "$stage/usr/share/doc/velnoro/changelog.gz" | head -n1 | grep -o '^velnoro ([^)]*)')"
-check "installed program types letters" bash "$here/e2e/x11-letters.sh" "$stage/usr/bin/velnoro" "$version"
+check "installed program types letters" bash "$here/e2e/x11-letters.sh" "$stage/usr/bin/velnoro" "$version" "$address"
 
 finish install-tree

@@ -72,6 +72,7 @@ private slots:
     void conversionKeepsTheView_data();
     void conversionKeepsTheView();
     void copyAllLeavesSelectionAlone();
+    void shiftF10OpensTheMenuAtTheCaret();
     void aboutBox();
 };
 
@@ -91,6 +92,11 @@ void TestMenu::menuSpeaksEsperanto()
         texts,
         QStringList({"Malfari", "Refari", "Eltondi", "Kopii", "Alglui", "Forigi", "Elekti ĉion",
                      "Enmeti literon", convertToLetters, convertToX, "Kopii ĉion", "Pri Velnoro"}));
+
+    // Both conversions say what they leave as it is.
+    QVERIFY(menu->toolTipsVisible());
+    for (const QString &conversion : {convertToLetters, convertToX})
+        QVERIFY(actionNamed(*menu, conversion)->toolTip().contains(QStringLiteral("Linux")));
 
     const QMenu *letters = actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu();
     QVERIFY(letters);
@@ -301,6 +307,43 @@ void TestMenu::copyAllLeavesSelectionAlone()
     QCOMPARE(memo.textCursor().position(), 2);
 }
 
+// As the Menu key does: the menu opens at the caret, and F10 types nothing.
+void TestMenu::shiftF10OpensTheMenuAtTheCaret()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    memo.setPlainText(QStringLiteral("saluton\nal vi"));
+    memo.moveCursor(QTextCursor::End);
+    const QPoint caret = memo.viewport()->mapToGlobal(memo.cursorRect().center());
+
+    QStringList items;
+    QPoint openedAt;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : actionsOf(*menu))
+            items << plainText(*action);
+        openedAt = menu->pos();
+        menu->close();
+    });
+    QTest::keyClick(&memo, Qt::Key_F10, Qt::ShiftModifier);
+
+    QVERIFY(items.contains(QStringLiteral("Enmeti literon")));
+    QVERIFY(items.contains(convertToLetters));
+    QVERIFY2((openedAt - caret).manhattanLength() < 10,
+             qPrintable(QStringLiteral("menu at %1,%2, caret at %3,%4")
+                            .arg(openedAt.x())
+                            .arg(openedAt.y())
+                            .arg(caret.x())
+                            .arg(caret.y())));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("saluton\nal vi"));
+    QTest::keyClick(&memo, Qt::Key_F10);
+    QCOMPARE(memo.toPlainText(), QStringLiteral("saluton\nal vi"));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
 void TestMenu::aboutBox()
 {
     TForm1 form;
@@ -325,6 +368,8 @@ void TestMenu::aboutBox()
     QVERIFY(text.contains(QStringLiteral("<td>F6</td><td>ĉ</td><td>Ĉ</td>")));
     QVERIFY(text.contains(QStringLiteral("cx, gx, hx, jx, sx kaj ux")));
     QVERIFY(text.contains(QStringLiteral("menuon")));
+    QVERIFY(text.contains(QStringLiteral("Shift+F10")));
+    QVERIFY(text.contains(QStringLiteral("Retadresoj, retpoŝtadresoj kaj dosiernomoj restas")));
     QCOMPARE(button, QStringLiteral("Bone"));
 }
 

@@ -1,17 +1,22 @@
 #include "formtesting.h"
 #include "tform1.h"
+#include "translator.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +48,7 @@ class TestNotice : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void geometry_data();
     void geometry();
     void noticeStaysClearOfTheText();
@@ -50,7 +56,14 @@ private slots:
     void statusLine();
     void pictureIsStoredUnscaledAtTopLeft();
     void shownPictureDecodesToConfiguredContent();
+    void addressCanBeCopied_data();
+    void addressCanBeCopied();
 };
+
+void TestNotice::initTestCase()
+{
+    QVERIFY(installEsperantoTranslation(*QCoreApplication::instance()));
+}
 
 void TestNotice::geometry_data()
 {
@@ -206,6 +219,47 @@ void TestNotice::shownPictureDecodesToConfiguredContent()
     QCOMPARE(reader.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
              QStringLiteral(VELNORO_TEST_DONATION_URI));
+}
+
+void TestNotice::addressCanBeCopied_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("the notice") << "Label1";
+    QTest::newRow("the QR picture") << "Image1";
+}
+
+// A right-click on the notice or the picture offers to copy the address,
+// and copies exactly the build's; the notice looks and sits as before.
+void TestNotice::addressCanBeCopied()
+{
+    QFETCH(QString, widget);
+    TForm1 form;
+    QVERIFY(resizeShownForm(form, storedSize));
+    auto *clicked = form.findChild<QWidget *>(widget);
+    QVERIFY(clicked);
+    const QRect noticeBefore = form.Label1->geometry();
+    QGuiApplication::clipboard()->setText(QStringLiteral("malnova"));
+
+    QStringList items;
+    QTimer::singleShot(0, &form, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            items << action->text().remove(QLatin1Char('&'));
+        if (!menu->actions().isEmpty())
+            menu->actions().first()->trigger();
+        menu->close();
+    });
+    const QPoint inside = widget == QLatin1String("Label1") ? QPoint(20, 60) : QPoint(100, 100);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, clicked->mapToGlobal(inside));
+    QApplication::sendEvent(clicked, &click);
+
+    QCOMPARE(items, QStringList{"Kopii la adreson"});
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(VELNORO_TEST_DONATION_ADDRESS));
+    QCOMPARE(form.Label1->geometry(), noticeBefore);
+    QCOMPARE(form.Label1->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!form.Label1->testAttribute(Qt::WA_SetCursor));
 }
 
 QTEST_MAIN(TestNotice)

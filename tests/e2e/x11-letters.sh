@@ -2,7 +2,7 @@
 # Drives the built program in a real X server: real key events from xdotool,
 # the text read back through the clipboard with xclip, and the window's title,
 # place and size as the X server reports them.
-#   usage: x11-letters.sh PATH-TO-VELNORO VERSION
+#   usage: x11-letters.sh PATH-TO-VELNORO VERSION DONATION-ADDRESS
 # Runs on the display it is given; CTest starts it in scripts/xvfb-session.sh,
 # so that it never touches a desktop. With VELNORO_E2E_WINE=1 the path is a
 # launcher of the Windows build under Wine.
@@ -10,8 +10,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/../lib/harness.sh"
 
-app=$(realpath "${1:?usage: $0 PATH-TO-VELNORO VERSION}")
-version=${2:?usage: $0 PATH-TO-VELNORO VERSION}
+usage="usage: $0 PATH-TO-VELNORO VERSION DONATION-ADDRESS"
+app=$(realpath "${1:?$usage}")
+version=${2:?$usage}
+address=${3:?$usage}
 wine=${VELNORO_E2E_WINE:-}
 [[ -z "$wine" ]] || VELNORO_WINDOW_CLASS=velnoro.exe
 
@@ -127,17 +129,29 @@ xdotool key --delay 30 ctrl+a BackSpace
 xdotool type --delay 5 "$(printf 'm%.0s' $(seq 200))"
 check "a 200-letter word shows on 3 lines or more" poll 15 shows_three_lines_or_more "$topmost"
 
-# The context menu, a popup window of the program's own while it is open.
+# A context menu, a popup window of the program's own while it is open:
+# opened by a right click at X,Y in the window, or by the keys given for X
+# alone; then the keys that choose from it.
 window_count() { windows_of "$1" | wc -l; }
 window_count_is() { [[ $(window_count "$1") -eq $2 ]]; }
-context_menu() { # WINDOW PID KEY...
+menu_at() { # WINDOW PID X Y|KEYS KEY...
     local window=$1 pid=$2 before
-    shift 2
     before=$(window_count "$pid")
-    xdotool mousemove --window "$window" 600 300 click 3
-    poll 10 window_count_is "$pid" $((before + 1)) || echo "the context menu did not open" >&2
+    if [[ $3 =~ ^[0-9]+$ ]]; then
+        xdotool mousemove --window "$window" "$3" "$4" click 3
+        shift 4
+    else
+        xdotool key "$3"
+        shift 3
+    fi
+    poll 10 window_count_is "$pid" $((before + 1)) || echo "the menu did not open" >&2
     xdotool key --delay 100 "$@"
-    poll 10 window_count_is "$pid" "$before" || echo "the context menu did not close" >&2
+    poll 10 window_count_is "$pid" "$before" || echo "the menu did not close" >&2
+}
+context_menu() { # WINDOW PID KEY...
+    local window=$1 pid=$2
+    shift 2
+    menu_at "$window" "$pid" 600 300 "$@"
 }
 
 # A letter without its F-key, then an x-system sentence pasted from another
@@ -155,5 +169,30 @@ focus "$topmost"
 xdotool key --delay 30 ctrl+z
 check "one undo gives the pasted sentence back" equals "a ĝ Cxu vi sxatas gxin?" \
     "$(window_text "$topmost")"
+
+# With nothing selected the whole text is converted, and the writer goes on
+# typing where the caret was.
+focus "$topmost"
+xdotool key --delay 30 ctrl+End Left Left Left # before "in?"
+context_menu "$topmost" "$topmost_pid" x
+xdotool type --delay 30 'X'
+check "converting keeps the caret, typing goes on there" equals "a ĝ Ĉu vi ŝatas ĝXin?" \
+    "$(window_text "$topmost")"
+
+# Shift+F10 opens the same menu from the keyboard, at the caret; F10 alone
+# types nothing.
+focus "$topmost"
+xdotool key --delay 30 ctrl+End F10
+menu_at "$topmost" "$topmost_pid" shift+F10 e Down Down Return # Enmeti literon, the third letter
+check "Shift+F10 opens the menu" equals "a ĝ Ĉu vi ŝatas ĝXin?ŭ" "$(window_text "$topmost")"
+
+# The donation address, copied from the notice's menu and the picture's.
+copied_address_from() { # X Y
+    printf 'malnova' | xclip -selection clipboard -i >/dev/null 2>&1
+    menu_at "$topmost" "$topmost_pid" "$1" "$2" k # Kopii la adreson
+    poll 10 clipboard_is_not malnova && clipboard_text
+}
+check "the notice's menu copies the address" equals "$address" "$(copied_address_from 300 470)"
+check "the picture's menu copies the address" equals "$address" "$(copied_address_from 100 550)"
 
 finish x11-letters
