@@ -3,7 +3,9 @@
 #include "screenfit.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -29,6 +31,7 @@ FormLayout::FormLayout(QMainWindow &window, QGroupBox &frame, QLabel &strip, QLa
     fitFrameClientArea();
     giveNoticeTheRoomItNeeds();
     window.resize(window.size().expandedTo(sizeShowingNotice()));
+    firstClientSize = window.size();
     placeAtStoredPosition();
     keepOnScreen();
 
@@ -114,22 +117,45 @@ void FormLayout::placeAtStoredPosition()
         window.move(stored.toPoint());
 }
 
+// The frame round the client area, as far as it can be known. Qt knows the
+// frame once the window is on screen: the window manager's on X11 and
+// Windows, or the title bar Qt draws itself on Wayland where the compositor
+// wants it so (GNOME, weston). Where a Wayland compositor draws the title bar
+// (sway, KDE), Qt never learns its size, nor where the compositor puts the
+// window: room is kept for a title bar twice as tall as the desktop font's
+// line, which holds the usual ones (sway's is 25 px at its default font),
+// above the window and below it, since a compositor that centres the window
+// by its client area (sway does) puts the title bar above the centred part.
+QMargins FormLayout::expectedFrame() const
+{
+    const QRect client = window.geometry();
+    const QRect frame = window.frameGeometry();
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (!known.isNull() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return known;
+    const int line = QFontMetrics(window.font()).height();
+    const int titleBar = 2 * line;
+    const int border = line / 4;
+    return {border, titleBar, border, titleBar};
+}
+
 // The whole window, frame included, stays on the screen's available area:
 // the stored place and size hold wherever they fit. Otherwise the window
 // moves up and left just enough, and shrinks only if it still cannot fit.
 // The frame is known only once the window is on screen, so this runs once
-// before showing (client area alone) and again when first exposed.
+// before showing and again when first exposed, each time from the first
+// size: the client area gives up what the frame must.
 void FormLayout::keepOnScreen()
 {
-    const QRect available = window.screen()->availableGeometry();
-    const QRect frameRect = window.frameGeometry();
-    const QRect fitted = fittedInto(frameRect, available);
-    if (fitted == frameRect)
-        return;
-    // The frame keeps its own thickness: the client area gives up what the frame must.
-    if (fitted.size() != frameRect.size())
-        window.resize(window.size() - (frameRect.size() - fitted.size()));
-    window.move(fitted.topLeft());
+    const QMargins frame = expectedFrame();
+    const QRect wanted(window.pos(), firstClientSize.grownBy(frame));
+    const QRect fitted = fittedInto(wanted, window.screen()->availableGeometry());
+    const QSize client = fitted.size().shrunkBy(frame);
+    if (client != window.size())
+        window.resize(client);
+    if (fitted.topLeft() != window.pos())
+        window.move(fitted.topLeft());
 }
 
 // The notice belongs to the picture strip: it keeps its place on the strip,

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 class QGroupBox;
 class QLabel;
@@ -15,7 +16,8 @@ class QSize;
 // bar; this does what they cannot:
 // - the layout stays left to right whatever the desktop's direction;
 // - the window opens at its stored place, and all of it, frame included,
-//   stays on a screen too small for it;
+//   stays on a screen too small for it, also where a Wayland compositor
+//   draws a title bar that Qt cannot measure;
 // - the frame's caption keeps its room at a font larger than the stored one;
 // - the notice is never cut: it gets the size its text needs, the window's
 //   first size makes room for it, and it keeps its place on the picture strip
@@ -42,6 +44,7 @@ private:
     void giveNoticeTheRoomItNeeds();
     QSize sizeShowingNotice() const;
     void placeAtStoredPosition();
+    QMargins expectedFrame() const;
     void keepOnScreen();
     void watchForFirstExpose();
     void checkFrameOnScreen();
@@ -56,5 +59,7 @@ private:
     QMargins storedClientMargins;
     // Where the notice stands relative to the strip's top-left corner.
     QPoint noticeOnStrip;
+    // The client area's size before any fit to the screen.
+    QSize firstClientSize;
     bool frameChecked = false;
 };
