@@ -45,6 +45,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "text")
 # at run time, so shlibdeps cannot see that the window needs them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt's Wayland platform plugin, so that on a Wayland desktop the window is
+# native (sharp at any scale) instead of running under XWayland. Recommended,
+# not required: without it the program still runs under XWayland, and an
+# X11-only machine installed without recommends does without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.cmake)
