@@ -7,7 +7,10 @@ bash "$root/scripts/install-deps.sh" build test
 
 jobs=$(nproc)
 
-bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The package names its maintainer: the tests give one from a domain kept
+# for examples.
+bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DVELNORO_CONTACT=Velnoro tests <velnoro@example.org>"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
 # CMake's default generator (Unix Makefiles), in parallel, as most people and

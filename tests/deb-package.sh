@@ -21,6 +21,14 @@ remove_package() {
 }
 on_exit remove_package
 
+# Without a contact there is no maintainer to name, and cpack says so.
+no_maintainer_refused() {
+    local said
+    ! said=$(cd "$build" && cpack -G DEB -B "$harness_work/nameless" -D CPACK_PACKAGE_CONTACT= 2>&1) &&
+        grep -qF "must name its maintainer" <<<"$said" && grep -qF "VELNORO_CONTACT" <<<"$said"
+}
+check "without a contact, cpack refuses the .deb and says why" no_maintainer_refused
+
 (cd "$build" && cpack -G DEB -B "$harness_work" >"$harness_work/cpack.log" 2>&1) ||
     { cat "$harness_work/cpack.log"; exit 1; }
 deb=$(ls "$harness_work"/velnoro_*.deb)

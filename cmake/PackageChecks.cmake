@@ -1,0 +1,9 @@
+# Read by cpack for each package it makes (CPACK_PROJECT_CONFIG_FILE).
+# A Debian package must name its maintainer, and the project has no address
+# of its own to put there: a build that packages one gives it.
+if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_DEBIAN_PACKAGE_MAINTAINER
+   AND NOT CPACK_PACKAGE_CONTACT)
+    message(FATAL_ERROR "The Debian package must name its maintainer, and this build has no "
+        "contact. Configure it with one, then package again:\n"
+        "  cmake -DVELNORO_CONTACT='Your Name <you@example.org>' <build folder>")
+endif()
