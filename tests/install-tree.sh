@@ -48,10 +48,16 @@ check "appstreamcli validate" appstreamcli validate --pedantic "$metainfo"
 check "metainfo id" grep -q "<id>$id</id>" "$metainfo"
 check "metainfo launchable" grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 check "metainfo release" grep -q "<release version=\"$version\"" "$metainfo"
-manual_page_reads() {
-    man -l "$stage/usr/share/man/man1/velnoro.1.gz" 2>&1 | grep -q "write the Esperanto letters with F1 to F6"
-}
-check "manual page reads" manual_page_reads
+manual="$stage/usr/share/man/man1/velnoro.1.gz"
+# Rendered wide, without hyphenation, and in one line, to be searched.
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=200 MANROFFOPT=-rHY=0 man -l "$manual" 2>/dev/null | tr -s ' \n' '  ')
+check "manual page: no warning from man or groff" equals "" \
+    "$(LC_ALL=C.UTF-8 man --warnings -l "$manual" 2>&1 >/dev/null)"
+for topic in "write the Esperanto letters with F1 to F6" "Shift+F10" "Enmeti literon" \
+    "Konverti x-sistemon" "Linuxx gives Linux" "Ctrl+Shift+Z redoes" "Ctrl+0" \
+    "unless the desktop keeps the clipboard" "QT_QPA_PLATFORM" "qt6-wayland"; do
+    check "manual page covers: $topic" grep -qF -- "$topic" <<<"$rendered"
+done
 check "changelog names this version" equals "velnoro ($version)" \
     "$(zcat "$stage/usr/share/doc/velnoro/changelog.gz" | head -n1 | grep -o '^velnoro ([^)]*)')"
 check "installed program types letters" bash "$here/e2e/x11-letters.sh" "$stage/usr/bin/velnoro" "$version" "$address"
