@@ -72,9 +72,13 @@ endmacro()
 
 velnoro_check_donation_settings()
 
+# The placeholder matters once the program reaches others, installed or
+# packaged: the warning comes with cmake --install and cpack, not with every
+# build of one's own.
 if(VELNORO_DONATION_ADDRESS STREQUAL VELNORO_DONATION_PLACEHOLDER)
-    message(WARNING
-        "VELNORO_DONATION_ADDRESS is still the placeholder ${VELNORO_DONATION_PLACEHOLDER}, "
-        "BIP 173's example address, whose private key is public: anyone can take what is sent to it. "
-        "Set your own: cmake -DVELNORO_DONATION_ADDRESS=<your Bitcoin address> <build folder>")
+    install(CODE "message(WARNING
+        \"VELNORO_DONATION_ADDRESS is still the placeholder ${VELNORO_DONATION_PLACEHOLDER}, \"
+        \"BIP 173's example address, whose private key is public: anyone can take what is \"
+        \"sent to it. Set your own before you ship this build: \"
+        \"cmake -DVELNORO_DONATION_ADDRESS=<your Bitcoin address> <build folder>\")")
 endif()

@@ -32,6 +32,20 @@ configure() {
 says_nothing_of_the_placeholder() {
     ! configure 0 -- "$@" | grep -q placeholder
 }
+# What installing (or packaging) a build says. The build is not built here,
+# so the install fails, after what the install says first.
+install_says() { # CMAKE-ARGS...
+    configure 0 -- "$@" >/dev/null || { echo "the configure failed"; return 1; }
+    { cmake --install "$harness_work/$runs" --prefix "$harness_work/installed-$runs" 2>&1 || true; } |
+        tr -s ' \n' '  '
+}
+installing_warns() {
+    local said
+    said=$(install_says) || return 1
+    echo "$said"
+    grep -qF "is still the placeholder" <<<"$said" &&
+        grep -qF "DVELNORO_DONATION_ADDRESS=<your Bitcoin address>" <<<"$said"
+}
 
 check "mistyped Bech32 address" configure 1 \
     "VELNORO_DONATION_ADDRESS" "fails its Bech32 checksum" "a character is mistyped" -- \
@@ -44,10 +58,16 @@ check "QR content naming another address" configure 1 \
     "VELNORO_DONATION_QR_CONTENT" "does not hand a reader the address" -- \
     -DVELNORO_DONATION_ADDRESS=1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2 \
     -DVELNORO_DONATION_QR_CONTENT=bitcoin:3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy
-check "placeholder warns" configure 0 "is still the placeholder" "DVELNORO_DONATION_ADDRESS=<your" --
+check "placeholder: configures without a word of it" says_nothing_of_the_placeholder
+check "placeholder: installing warns" installing_warns
 check "own address configures" configure 0 "Generating done" -- \
     -DVELNORO_DONATION_ADDRESS=3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy
-check "own address: no word of the placeholder" says_nothing_of_the_placeholder \
-    -DVELNORO_DONATION_ADDRESS=3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy
+own_address_installs_quietly() {
+    local said
+    said=$(install_says -DVELNORO_DONATION_ADDRESS=3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy) || return 1
+    echo "$said"
+    ! grep -q placeholder <<<"$said"
+}
+check "own address: installing says nothing of the placeholder" own_address_installs_quietly
 
 finish configure-donation
