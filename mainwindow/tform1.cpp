@@ -21,6 +21,17 @@
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+
+// The key that this platform gives an edit action first: Ctrl+Shift+Z for
+// redo on Linux, Ctrl+Y on Windows.
+QString keyFor(QKeySequence::StandardKey action)
+{
+    return QKeySequence(action).toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
@@ -182,22 +193,38 @@ QString TForm1::whatTheConversionLeavesAlone()
 
 void TForm1::showAbout()
 {
+    QMessageBox::about(this, tr("About Velnoro"), aboutText());
+}
+
+QString TForm1::aboutText()
+{
     QString keys;
     for (const EsperantoLetter &letter : esperantoLetters) {
         keys += QStringLiteral("<tr><td>F%1</td><td>%2</td><td>%3</td></tr>")
                     .arg(letter.functionKey)
                     .arg(QChar(letter.small), QChar(letter.capital));
     }
-    const QString text =
-        QStringLiteral("<h3>Velnoro %1</h3><p>%2</p><table>"
-                       "<tr><th>%3</th><th>%4</th><th>%5</th></tr>%6</table><p>%7</p><p>%8</p>")
-            .arg(QStringLiteral(VELNORO_VERSION), tr("Free software under the MIT License."),
-                 tr("Key"), tr("Alone"), tr("With Shift"), keys,
-                 tr("The conversion turns cx, gx, hx, jx, sx and ux into letters, and back.") +
-                     QLatin1Char(' ') + whatTheConversionLeavesAlone(),
-                 tr("The right mouse button, the Menu key or Shift+F10 opens the menu with the "
-                    "letters and the conversions."));
-    QMessageBox::about(this, tr("About Velnoro"), text);
+#ifdef Q_OS_WIN
+    const QString licences = tr("The licence texts of Velnoro and of the libraries that come with "
+                                "it are in the folder licenses beside velnoro.exe.");
+#else
+    const QString licences = tr("The licence text comes with the program, in its documentation "
+                                "folder: /usr/share/doc/velnoro/copyright where the package "
+                                "installed it.");
+#endif
+    // The cells keep room between the columns whatever the font.
+    return QStringLiteral("<h3>Velnoro %1</h3><p>%2 %3</p>"
+                          "<table cellspacing=\"0\" cellpadding=\"6\">"
+                          "<tr><th align=\"left\">%4</th><th align=\"left\">%5</th>"
+                          "<th align=\"left\">%6</th></tr>%7</table><p>%8</p><p>%9</p><p>%10</p>")
+        .arg(QStringLiteral(VELNORO_VERSION), tr("Free software under the MIT License."), licences,
+             tr("Key"), tr("Alone"), tr("With Shift"), keys,
+             tr("The conversion turns cx, gx, hx, jx, sx and ux into letters, and back.") +
+                 QLatin1Char(' ') + whatTheConversionLeavesAlone(),
+             tr("The right mouse button, the Menu key or Shift+F10 opens the menu with the "
+                "letters and the conversions."),
+             tr("%1 undoes, %2 redoes.")
+                 .arg(keyFor(QKeySequence::Undo), keyFor(QKeySequence::Redo)));
 }
 
 TForm1::~TForm1() = default;

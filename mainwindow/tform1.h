@@ -53,6 +53,8 @@ public:
     QMenu *createAddressMenu();
     void copyDonationAddress();
     void showAbout();
+    // The About box's text: version, licence, the keys, the menu, undo and redo.
+    static QString aboutText();
     // Said beside both conversions: what they leave as it is.
     static QString whatTheConversionLeavesAlone();
 

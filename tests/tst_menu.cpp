@@ -6,12 +6,16 @@
 #include "velnoro_version.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 
 #include <memory>
@@ -74,6 +78,7 @@ private slots:
     void copyAllLeavesSelectionAlone();
     void shiftF10OpensTheMenuAtTheCaret();
     void aboutBox();
+    void aboutBoxKeepsRoomBetweenColumns();
 };
 
 void TestMenu::initTestCase()
@@ -369,8 +374,48 @@ void TestMenu::aboutBox()
     QVERIFY(text.contains(QStringLiteral("cx, gx, hx, jx, sx kaj ux")));
     QVERIFY(text.contains(QStringLiteral("menuon")));
     QVERIFY(text.contains(QStringLiteral("Shift+F10")));
+    const QString undoAndRedo =
+        QStringLiteral("%1 malfaras, %2 refaras.")
+            .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
+                 QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText));
+    QVERIFY2(text.contains(undoAndRedo), qPrintable(text));
+    QVERIFY(undoAndRedo.contains(QStringLiteral("Ctrl+")));
+    QVERIFY(text.contains(QStringLiteral("/usr/share/doc/velnoro/copyright")));
     QVERIFY(text.contains(QStringLiteral("Retadresoj, retpoŝtadresoj kaj dosiernomoj restas")));
     QCOMPARE(button, QStringLiteral("Bone"));
+}
+
+// The key table's columns, laid out as the About box's label lays them out
+// with its font: each cell's text ends well before the next column begins.
+void TestMenu::aboutBoxKeepsRoomBetweenColumns()
+{
+    QTextDocument document;
+    document.setDefaultFont(QApplication::font("QMessageBoxLabel"));
+    document.setHtml(TForm1::aboutText());
+    QTextTable *table = nullptr;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        if ((table = qobject_cast<QTextTable *>(frame)))
+            break;
+    }
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 7);
+    QCOMPARE(table->columns(), 3);
+    const QFontMetrics metrics(document.defaultFont());
+    const qreal room = metrics.averageCharWidth();
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column + 1 < table->columns(); ++column) {
+            const QTextBlock cell = table->cellAt(row, column).firstCursorPosition().block();
+            const QTextBlock next = table->cellAt(row, column + 1).firstCursorPosition().block();
+            const qreal textEnd = layout->blockBoundingRect(cell).left() +
+                cell.layout()->lineAt(0).naturalTextWidth();
+            const qreal gap = layout->blockBoundingRect(next).left() - textEnd;
+            QVERIFY2(gap >= room,
+                     qPrintable(QStringLiteral("\"%1\" and \"%2\": %3 px apart")
+                                    .arg(cell.text(), next.text())
+                                    .arg(gap)));
+        }
+    }
 }
 
 QTEST_MAIN(TestMenu)

@@ -75,6 +75,18 @@
         <translation>Libera programo laŭ la permesilo MIT.</translation>
     </message>
     <message>
+        <source>The licence texts of Velnoro and of the libraries that come with it are in the folder licenses beside velnoro.exe.</source>
+        <translation>La permesilaj tekstoj de Velnoro kaj de la bibliotekoj, kiuj venas kun ĝi, estas en la dosierujo licenses apud velnoro.exe.</translation>
+    </message>
+    <message>
+        <source>The licence text comes with the program, in its documentation folder: /usr/share/doc/velnoro/copyright where the package installed it.</source>
+        <translation>La permesila teksto venas kun la programo, en ĝia dokumenta dosierujo: /usr/share/doc/velnoro/copyright, kie la pako instalis ĝin.</translation>
+    </message>
+    <message>
+        <source>%1 undoes, %2 redoes.</source>
+        <translation>%1 malfaras, %2 refaras.</translation>
+    </message>
+    <message>
         <source>Key</source>
         <translation>Klavo</translation>
     </message>
