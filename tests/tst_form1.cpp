@@ -1,4 +1,5 @@
 #include "formtesting.h"
+#include "release.h"
 #include "tform1.h"
 #include "translator.h"
 #include "velnoro_version.h"
@@ -100,7 +101,7 @@ void TestForm1::windowFromStoredLayout()
 {
     TForm1 form;
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Velnoro v 2.0"));
+    QCOMPARE(form.windowTitle(), QStringLiteral(VELNORO_PINNED_CAPTION));
     // The caption names the release that CMake builds, whatever it is.
     QCOMPARE(
         form.windowTitle(),

@@ -2,6 +2,7 @@
 // generated resource script, and checks every field the executable carries.
 // With VELNORO_RES_FILE set it reads that .res instead: the Windows build's
 // test extracts one from the real velnoro.exe.
+#include "release.h"
 #include "velnoro_version.h"
 
 #include <QFile>
@@ -26,6 +27,14 @@ quint16 u16(const QByteArray &data, qsizetype at)
 quint32 u32(const QByteArray &data, qsizetype at)
 {
     return quint32(u16(data, at)) | quint32(u16(data, at + 2)) << 16;
+}
+
+// "a.b.c.d" as the version block's two numbers: a.b and c.d, 16 bits each.
+std::pair<quint32, quint32> fixedVersionOf(const char *dotted)
+{
+    const QStringList parts = QString::fromLatin1(dotted).split(QLatin1Char('.'));
+    const auto part = [&](int i) { return quint32(parts.value(i).toUInt()); };
+    return {part(0) << 16 | part(1), part(2) << 16 | part(3)};
 }
 
 qsizetype alignedTo4(qsizetype at)
@@ -233,14 +242,16 @@ void TestWinResources::fixedVersion()
     QCOMPARE(root.value.size(), 52);
     const QByteArray &fixed = root.value;
     QCOMPARE(u32(fixed, 0), 0xFEEF04BDu);
-    QCOMPARE(u32(fixed, 8), 0x00020000u);  // file version 2.0
-    QCOMPARE(u32(fixed, 12), 0x00000035u); // .0.53
-    QCOMPARE(u32(fixed, 16), 0x00020000u); // product version 2.0
-    QCOMPARE(u32(fixed, 20), 0x00000000u); // .0.0
-    QCOMPARE(u32(fixed, 24), 0x3Fu);       // flags mask
-    QCOMPARE(u32(fixed, 28), 0u);          // flags
-    QCOMPARE(u32(fixed, 32), 0x40004u);    // Windows NT, 32-bit API
-    QCOMPARE(u32(fixed, 36), 1u);          // application
+    const auto [fileHigh, fileLow] = fixedVersionOf(VELNORO_PINNED_FILE_VERSION);
+    const auto [productHigh, productLow] = fixedVersionOf(VELNORO_PINNED_PRODUCT_VERSION);
+    QCOMPARE(u32(fixed, 8), fileHigh);
+    QCOMPARE(u32(fixed, 12), fileLow);
+    QCOMPARE(u32(fixed, 16), productHigh);
+    QCOMPARE(u32(fixed, 20), productLow);
+    QCOMPARE(u32(fixed, 24), 0x3Fu);    // flags mask
+    QCOMPARE(u32(fixed, 28), 0u);       // flags
+    QCOMPARE(u32(fixed, 32), 0x40004u); // Windows NT, 32-bit API
+    QCOMPARE(u32(fixed, 36), 1u);       // application
     QCOMPARE(u32(fixed, 40), 0u);
 }
 
@@ -265,9 +276,9 @@ void TestWinResources::versionStrings()
                           "ProductName", "ProductVersion"}));
     QCOMPARE(strings["Comments"], QStringLiteral("EO - Velnoro"));
     QCOMPARE(strings["ProductName"], QStringLiteral("Velnoro"));
-    QCOMPARE(strings["FileVersion"], QStringLiteral("2.0.0.53"));
+    QCOMPARE(strings["FileVersion"], QStringLiteral(VELNORO_PINNED_FILE_VERSION));
     QCOMPARE(strings["FileVersion"], QStringLiteral(VELNORO_VERSION));
-    QCOMPARE(strings["ProductVersion"], QStringLiteral("2.0.0.0"));
+    QCOMPARE(strings["ProductVersion"], QStringLiteral(VELNORO_PINNED_PRODUCT_VERSION));
     QCOMPARE(strings["ProductVersion"], QStringLiteral(VELNORO_PRODUCT_VERSION));
     QCOMPARE(strings["InternalName"], QString());
     QCOMPARE(strings["OriginalFilename"], QString());
