@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qt for Windows (Core, Gui, Widgets and their plugins) from Debian's
-# own qtbase source with mingw-w64, once. The result lives in a cache outside
+# own qtbase source with mingw-w64, once: the source of the very qtbase
+# this machine builds the Linux program with. The result lives in a cache outside
 # the checkout, in a folder named by the source version and a hash of what
 # shapes the build (the configure options below and the toolchain file), so
 # a stale build is never used and a second run builds nothing.
@@ -27,11 +28,8 @@ qt_options=(
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
 )
 
-bash "$root/scripts/windows/enable-deb-src.sh" qt6-base >&2
-dsc=$(apt-get source --print-uris qt6-base | grep -o "qt6-base_[^' ]*\.dsc" | head -n1)
-dsc=${dsc//%2b/+}
-version=${dsc#qt6-base_}
-version=${version%.dsc}
+# The same qtbase as the Linux build's, by its Debian source version.
+version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 recipe=$( (printf '%s\n' "${qt_options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
 key="qtbase-$version-$recipe"
 prefix="$cache/qt-windows/$key"
@@ -46,8 +44,9 @@ work="$cache/qt-windows/work"
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "Fetching Debian's qtbase $version source" >&2
-(cd "$work" && apt-get source --download-only qt6-base >&2 \
-    && dpkg-source --no-check -x "$dsc" src >&2)
+(cd "$work" && bash "$root/scripts/windows/with-deb-src.sh" \
+    apt-get source --download-only "qt6-base=$version" >&2)
+(cd "$work" && dpkg-source --no-check -x qt6-base_"${version#*:}".dsc src >&2)
 
 echo "Configuring Qt for Windows" >&2
 cmake -S "$work/src" -B "$work/build" -G Ninja \
