@@ -42,6 +42,50 @@ install(CODE "
 ")
 install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/CollectWindowsDlls.cmake")
 
+# The licences of all that ships, in a folder of their own beside the
+# program. A Qt built from Debian's source by scripts/windows/build-qt.sh
+# says which source version it came from; the texts of the other licences
+# come from the Debian packages that the cross-build uses.
+set(VELNORO_QT_SOURCE_VERSION "" CACHE STRING
+    "The Debian qtbase source version that the Qt for Windows in use was built from")
+set(VELNORO_QT_VERSION "${Qt6_VERSION}")
+if(VELNORO_QT_SOURCE_VERSION)
+    set(VELNORO_QT_SOURCE_NOTE "Its source is Debian's source package qt6-base, version
+  ${VELNORO_QT_SOURCE_VERSION}, unchanged; on a Debian system:
+  apt-get source qt6-base=${VELNORO_QT_SOURCE_VERSION}. How it was configured
+  and built is in scripts/windows/build-qt.sh of Velnoro's source.")
+else()
+    set(VELNORO_QT_SOURCE_NOTE "Its source is Qt's own, as the Qt Company publishes it.")
+endif()
+configure_file("${PROJECT_SOURCE_DIR}/dist/win/licenses-README.txt.in" licenses-README.txt @ONLY)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/licenses-README.txt" DESTINATION licenses
+    RENAME README.txt)
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION licenses RENAME Velnoro.txt)
+# Cross-built on Debian, the other texts come from the Debian packages of the
+# build. Elsewhere (Qt's own installer on Windows) they are the packager's to add.
+if(CMAKE_CROSSCOMPILING)
+    foreach(licence IN ITEMS
+            "/usr/share/common-licenses/LGPL-3|LGPL-3.0.txt"
+            "/usr/share/common-licenses/GPL-3|GPL-3.0.txt"
+            "/usr/share/doc/libqt6core6/copyright|Qt-copyright.txt"
+            "/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|GCC-runtime.txt"
+            "/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64.txt")
+        string(REPLACE "|" ";" licence "${licence}")
+        list(GET licence 0 from)
+        list(GET licence 1 to)
+        if(NOT EXISTS "${from}")
+            message(FATAL_ERROR "${from} is missing: the Windows packages must carry its licence "
+                "text as ${to}. It comes with Debian's packages for the cross-build "
+                "(scripts/install-deps.sh build windows).")
+        endif()
+        install(FILES "${from}" DESTINATION licenses RENAME "${to}")
+    endforeach()
+else()
+    message(WARNING "The licence texts of Qt and of the compiler's runtime are not added to "
+        "the packages of this build: put them in the folder licenses yourself "
+        "(licenses/README.txt names them).")
+endif()
+
 # Stripped: the zip and the installer carry no debugging symbols.
 if(CMAKE_STRIP)
     install(CODE "

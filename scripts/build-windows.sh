@@ -24,7 +24,8 @@ cmake -S "$root" -B "$root/build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64-x86_64.cmake" \
     -DVELNORO_BUILD_TESTS=OFF \
-    -DVELNORO_HOST_TOOLS_DIR="$root/build-host/tools/donation"
+    -DVELNORO_HOST_TOOLS_DIR="$root/build-host/tools/donation" \
+    -DVELNORO_QT_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 cmake --build "$root/build-windows" --parallel
 (cd "$root/build-windows" && cpack -G "ZIP;NSIS")
 echo "cross-build and packages: $((SECONDS - started)) s"

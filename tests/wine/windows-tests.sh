@@ -30,6 +30,7 @@ check "resources of velnoro.exe: icon group, version block, manifest" resources_
 check "velnoro.exe is a GUI program" grep -qF "(Windows GUI)" \
     <<<"$(x86_64-w64-mingw32-objdump -p "$unpacked/velnoro.exe")"
 check "the zip holds no DLL that nothing loads" bash "$here/zip-dlls.sh" "$unpacked"
+check "the zip holds the licences" bash "$here/licences.sh" "$unpacked"
 echo "zip: $(du -k "$zip" | cut -f1) KB, installer: $(du -k "$installer" | cut -f1) KB"
 
 in_wine_session() { # MODE TARGET

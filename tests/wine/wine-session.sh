@@ -43,6 +43,7 @@ installer)
     check "installed for this user, without administrator rights" test -f "$exe"
     check "Start menu entry" grep -q 'Velnoro.*\.lnk$' <<<"$(start_menu_entries)"
     check "uninstaller registered with the program's icon" has_uninstall_entry
+    check "the licences are installed beside the program" bash "$here/licences.sh" "$programs"
     ;;
 *)
     echo "$usage" >&2
