@@ -8,8 +8,22 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
+
+// What mirrors a Qt program in a right-to-left locale is Qt's own catalogue
+// for that language (qtbase_he.qm, say), which answers "RTL" when asked for
+// QT_LAYOUT_DIRECTION. This one answers only that.
+class RightToLeftCatalogue : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0 ? QStringLiteral("RTL") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // The columns of the strip that hold the QR picture's dark modules.
 std::pair<int, int> darkColumns(QWidget &strip)
@@ -39,9 +53,13 @@ private slots:
 
 void TestDirection::layoutStaysLeftToRight()
 {
+    RightToLeftCatalogue catalogue;
+    if (QLocale().textDirection() == Qt::RightToLeft) {
+        QCoreApplication::installTranslator(&catalogue);
+        QCoreApplication::processEvents();
+    }
     // The run really is on a right-to-left desktop.
-    QVERIFY(QGuiApplication::layoutDirection() == Qt::RightToLeft ||
-            QLocale().textDirection() == Qt::RightToLeft);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 
     TForm1 form;
     form.show();
