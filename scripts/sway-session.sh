@@ -7,9 +7,11 @@
 #   usage: sway-session.sh [--output WIDTHxHEIGHT] [--scale SCALE] -- COMMAND [ARGUMENT...]
 #
 # sway refuses to run as root. Run as root, this creates a system user of
-# its own for the session, runs sway and the command as that user, and
-# removes the user again. The command gets WAYLAND_DISPLAY, SWAYSOCK and
-# XDG_RUNTIME_DIR, and a HOME in the session's own folder.
+# its own for the session, runs sway as that user, and removes the user
+# again; the command still runs as the caller, who may keep the checkout
+# where that user cannot read it (in root's home, say). The command gets
+# WAYLAND_DISPLAY (the full path of sway's socket), SWAYSOCK, and an
+# XDG_RUNTIME_DIR and a HOME of its own in the session's folder.
 set -euo pipefail
 
 output=1366x768
@@ -31,6 +33,8 @@ work=$(mktemp -d)
 chmod 755 "$work"
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
+client_runtime="$work/client-runtime"
+mkdir -m 700 "$client_runtime"
 as_user=()
 user=
 sway=
@@ -68,10 +72,10 @@ for_window [app_id=".*"] floating enable
 EOF
 chmod 644 "$work/config"
 
-session_environment=(
+sway_environment=(
     PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" LANG="${LANG:-C.UTF-8}"
 )
-"${as_user[@]}" env -i "${session_environment[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+"${as_user[@]}" env -i "${sway_environment[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman \
     WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/config" >"$work/sway.log" 2>&1 &
 sway=$!
 
@@ -91,8 +95,8 @@ if [[ -z "$display" || -z "$ipc" ]]; then
     exit 1
 fi
 
-"${as_user[@]}" env -i "${session_environment[@]}" WAYLAND_DISPLAY="$display" SWAYSOCK="$ipc" \
-    "$@" <&0 &
+env -i PATH="$PATH" HOME="$client_runtime" XDG_RUNTIME_DIR="$client_runtime" \
+    LANG="${LANG:-C.UTF-8}" WAYLAND_DISPLAY="$runtime/$display" SWAYSOCK="$ipc" "$@" <&0 &
 command=$!
 status=0
 wait "$command" || status=$?
