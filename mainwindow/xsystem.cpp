@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -13,6 +14,21 @@ constexpr char16_t combiningBreve = 0x0306;
 constexpr char16_t combiningCaron = 0x030C;
 constexpr char16_t smallUWithCaron = 0x01D4;
 constexpr char16_t capitalUWithCaron = 0x01D3;
+
+// The converted text as it grows. Appending to a std::u16string is inline,
+// which matters for a conversion that appends every character of a long
+// text; QString's appends are calls into Qt.
+using Output = std::u16string;
+
+void append(Output &out, QChar c)
+{
+    out.push_back(c.unicode());
+}
+
+void append(Output &out, QStringView text)
+{
+    out.append(text.utf16(), size_t(text.size()));
+}
 
 // The letter table turned into two lookups that cost one look a character:
 // base letter (ASCII) to letter, and letter (all six lie in U+0100..U+017F)
@@ -122,53 +138,70 @@ char16_t letterAt(QStringView word, qsizetype at, qsizetype &length)
 }
 
 // An x meant as an x, after a base letter or a letter, is written twice.
-void appendDoubled(QStringView literalXs, QString &out)
+void appendDoubled(QStringView literalXs, Output &out)
 {
     for (const QChar x : literalXs) {
-        out += x;
-        out += x;
+        append(out, x);
+        append(out, x);
     }
 }
 
 // A base letter and the run of x's after it, read as the header describes.
 // `convertible` is false for a u after a consonant letter.
-void appendDecoded(char16_t base, char16_t letter, QStringView run, bool convertible, QString &out)
+void appendDecoded(char16_t base, char16_t letter, QStringView run, bool convertible, Output &out)
 {
     const qsizetype count = run.size();
     qsizetype literalsFrom = 0;
     if (convertible && count % 2 == 1) {
-        out += QChar(letter);
+        append(out, QChar(letter));
         literalsFrom = 1;
     } else if (convertible || count % 2 == 0) {
-        out += QChar(base);
+        append(out, QChar(base));
     } else if (count == 1) {
-        out += QChar(base);
-        out += run[0];
+        append(out, QChar(base));
+        append(out, run[0]);
         literalsFrom = 1;
     } else {
-        out += QChar(letter);
+        append(out, QChar(letter));
         literalsFrom = 3;
     }
     for (qsizetype i = literalsFrom; i < count; i += 2)
-        out += run[i];
+        append(out, run[i]);
 }
 
-void appendWordFromXSystem(QStringView word, QString &out)
+// Where the run of characters from `at` that a conversion copies as they are
+// ends: most of any text, copied a run at a time rather than a character.
+template<typename CopiedAsItIs>
+qsizetype endOfCopiedRun(QStringView word, qsizetype at, CopiedAsItIs copiedAsItIs)
 {
+    while (at < word.size() && copiedAsItIs(word[at].unicode()))
+        ++at;
+    return at;
+}
+
+void appendWordFromXSystem(QStringView word, Output &out)
+{
+    const auto copiedAsItIs = [](char16_t c) {
+        return !letterOfBase(c) && c != smallUWithCaron && c != capitalUWithCaron;
+    };
     const qsizetype size = word.size();
     for (qsizetype i = 0; i < size;) {
         const char16_t c = word[i].unicode();
         const char16_t letter = letterOfBase(c);
-        if (!letter) {
-            out += QChar(c == smallUWithCaron ? u'ŭ' : c == capitalUWithCaron ? u'Ŭ' : c);
+        if (copiedAsItIs(c)) {
+            const qsizetype end = endOfCopiedRun(word, i, copiedAsItIs);
+            append(out, word.sliced(i, end - i));
+            i = end;
+        } else if (!letter) {
+            append(out, QChar(c == smallUWithCaron ? u'ŭ' : u'Ŭ'));
             ++i;
         } else if (i + 1 < size && isMarkOf(c, word[i + 1].unicode())) {
-            out += QChar(letter);
+            append(out, QChar(letter));
             i += 2;
         } else {
             const QStringView run = xRunAt(word, i + 1);
             if (run.isEmpty()) {
-                out += QChar(c);
+                append(out, QChar(c));
             } else {
                 const bool convertible = !(isU(c) && i > 0 && isConsonantLetter(word[i - 1]));
                 appendDecoded(c, letter, run, convertible, out);
@@ -185,44 +218,46 @@ bool isCapitalAt(QStringView word, qsizetype at)
 
 // Where the x-system text written so far ends in a consonant letter, ux
 // would be read as an English ux.
-bool followsConsonant(const QString &out)
+bool followsConsonant(const Output &out)
 {
-    return !out.isEmpty() && isConsonantLetter(out.back());
+    return !out.empty() && isConsonantLetter(QChar(out.back()));
 }
 
-void appendWordToXSystem(QStringView word, QString &out)
+void appendWordToXSystem(QStringView word, Output &out)
 {
+    const auto copiedAsItIs = [](char16_t c) { return c < 128 && !letterOfBase(c); };
     const qsizetype size = word.size();
     for (qsizetype i = 0; i < size;) {
         const char16_t c = word[i].unicode();
-        if (c < 128 && !letterOfBase(c)) { // most of any text
-            out += QChar(c);
-            ++i;
+        if (copiedAsItIs(c)) {
+            const qsizetype end = endOfCopiedRun(word, i, copiedAsItIs);
+            append(out, word.sliced(i, end - i));
+            i = end;
             continue;
         }
         qsizetype length = 1;
         const char16_t letter = letterAt(word, i, length);
         const char16_t base = letter ? baseOfLetter(letter) : letterOfBase(c) ? c : 0;
         if (!base) {
-            out += QChar(c);
+            append(out, QChar(c));
             ++i;
             continue;
         }
         const QStringView literalXs = xRunAt(word, i + length);
         const bool convertible = !(isU(base) && followsConsonant(out));
-        out += QChar(base);
+        append(out, QChar(base));
         if (letter) {
             const bool capital = QChar(letter).isUpper();
             const bool amongCapitals = isCapitalAt(word, i - 1) || isCapitalAt(word, i + length);
             const QChar x = capital && amongCapitals ? u'X' : u'x';
-            out += x;
+            append(out, x);
             if (!convertible) {
-                out += x;
-                out += x;
+                append(out, x);
+                append(out, x);
             }
             appendDoubled(literalXs, out);
         } else if (!convertible && literalXs.size() == 1) {
-            out += literalXs[0];
+            append(out, literalXs[0]);
         } else {
             appendDoubled(literalXs, out);
         }
@@ -294,12 +329,12 @@ bool isLeftAlone(QStringView word)
         isEmailAddress(core) || hasFileExtension(core);
 }
 
-using AppendConverted = void (*)(QStringView, QString &);
+using AppendConverted = void (*)(QStringView, Output &);
 
-void appendWord(QStringView word, AppendConverted appendConverted, QString &out)
+void appendWord(QStringView word, AppendConverted appendConverted, Output &out)
 {
     if (isLeftAlone(word))
-        out += word;
+        append(out, word);
     else
         appendConverted(word, out);
 }
@@ -310,9 +345,9 @@ qsizetype movedInWord(QStringView word, qsizetype offset, AppendConverted append
 {
     if (offset == 0 || isLeftAlone(word))
         return offset;
-    QString before;
+    Output before;
     appendConverted(word.first(offset), before);
-    return before.size();
+    return qsizetype(before.size());
 }
 
 // Converts the text word by word (a word runs up to the next white space),
@@ -321,8 +356,8 @@ qsizetype movedInWord(QStringView word, qsizetype offset, AppendConverted append
 QString convertWords(const QString &text, qsizetype reserve, AppendConverted appendConverted,
                      qsizetype *position)
 {
-    QString result;
-    result.reserve(reserve);
+    Output result;
+    result.reserve(size_t(reserve));
     const QStringView all(text);
     const qsizetype size = all.size();
     const qsizetype place = position ? *position : -1;
@@ -331,19 +366,22 @@ QString convertWords(const QString &text, qsizetype reserve, AppendConverted app
         while (i < size && all[i].isSpace())
             ++i;
         if (place >= spaceStart && place < i)
-            *position = result.size() + (place - spaceStart);
-        result += all.sliced(spaceStart, i - spaceStart);
+            *position = qsizetype(result.size()) + (place - spaceStart);
+        append(result, all.sliced(spaceStart, i - spaceStart));
         const qsizetype wordStart = i;
         while (i < size && !all[i].isSpace())
             ++i;
         const QStringView word = all.sliced(wordStart, i - wordStart);
         if (place >= wordStart && place < i)
-            *position = result.size() + movedInWord(word, place - wordStart, appendConverted);
+            *position =
+                qsizetype(result.size()) + movedInWord(word, place - wordStart, appendConverted);
         appendWord(word, appendConverted, result);
     }
     if (place >= size)
-        *position = result.size();
-    return result;
+        *position = qsizetype(result.size());
+    // As it stands: QString::fromUtf16 would take a leading U+FEFF for a
+    // byte-order mark and drop it.
+    return QString(reinterpret_cast<const QChar *>(result.data()), qsizetype(result.size()));
 }
 
 } // namespace

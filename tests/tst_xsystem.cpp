@@ -169,6 +169,8 @@ void TestXSystem::roundTrip_data()
     QTest::newRow("no candidates") << "Hello, world! 123 č š ž";
     QTest::newRow("edges") << "ŝ...ŭ";
     QTest::newRow("addresses") << "https://eo.wikipedia.org/wiki/Ĉu ŝi@ekzemplo.org ĉapo.txt";
+    // Pasted from a file that starts with one; it is text like any other.
+    QTest::newRow("a leading byte-order mark") << QStringLiteral("\uFEFFĉu \uFEFF");
 }
 
 void TestXSystem::roundTrip()
