@@ -9,7 +9,6 @@ class QGroupBox;
 class QLabel;
 class QMainWindow;
 class QRect;
-class QSize;
 
 // The stored layout, kept whole on the desktops that writers have. Qt's
 // layouts place the frame, the text area, the picture strip and the status
