@@ -161,7 +161,9 @@ int runKeys(int samples)
 
 // Converting a whole 10 MB text, against replacing it by a paste of the same
 // size: both replace the whole document as one edit, and the conversion adds
-// reading the text and working out the new one.
+// reading the text and working out the new one. Once with all of it
+// selected, once with nothing selected and the caret in the middle, which
+// the conversion keeps at its place.
 int runConversion(int runs)
 {
     const QString plain = document(10 * 1000 * 1000);
@@ -170,11 +172,18 @@ int runConversion(int runs)
         .replace(QStringLiteral("vojagi"), QStringLiteral("vojagxi"));
     const QString letters = fromXSystem(xText);
 
-    const auto timeIt = [](const QString &start, const std::function<void(TForm1 &)> &act) {
+    enum class Start { AllSelected, CaretInTheMiddle };
+    const auto timeIt = [](const QString &text, Start start,
+                           const std::function<void(TForm1 &)> &act) {
         TForm1 window;
         showAndWaitForFirstPaint(window, *window.Memo1->viewport());
-        window.Memo1->setPlainText(start);
-        window.Memo1->selectAll();
+        window.Memo1->setPlainText(text);
+        QTextCursor cursor = window.Memo1->textCursor();
+        if (start == Start::AllSelected)
+            cursor.select(QTextCursor::Document);
+        else
+            cursor.setPosition(int(text.size() / 2));
+        window.Memo1->setTextCursor(cursor);
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
@@ -182,20 +191,34 @@ int runConversion(int runs)
         QCoreApplication::processEvents();
         return Nanoseconds(timer.nsecsElapsed());
     };
-    std::vector<Nanoseconds> toLetters, toX, paste;
+    struct Row
+    {
+        const char *name;
+        Start start;
+        std::vector<Nanoseconds> toLetters, toX;
+    };
+    Row rows[] = {{"", Start::AllSelected, {}, {}},
+                  {", nothing selected", Start::CaretInTheMiddle, {}, {}}};
+    std::vector<Nanoseconds> paste;
     for (int run = 0; run < runs; ++run) {
-        toLetters.push_back(timeIt(xText, [](TForm1 &w) { w.convertFromXSystem(); }));
-        toX.push_back(timeIt(letters, [](TForm1 &w) { w.convertToXSystem(); }));
+        for (Row &row : rows) {
+            row.toLetters.push_back(
+                timeIt(xText, row.start, [](TForm1 &w) { w.convertFromXSystem(); }));
+            row.toX.push_back(timeIt(letters, row.start, [](TForm1 &w) { w.convertToXSystem(); }));
+        }
         QGuiApplication::clipboard()->setText(letters);
-        paste.push_back(timeIt(xText, [](TForm1 &w) { w.Memo1->paste(); }));
+        paste.push_back(timeIt(xText, Start::AllSelected, [](TForm1 &w) { w.Memo1->paste(); }));
     }
     const double p = quantile(paste, 0.5);
-    for (const auto &[name, times] :
-         {std::pair{"x-system to letters", &toLetters}, std::pair{"letters to x-system", &toX}}) {
-        const double c = quantile(*times, 0.5);
-        std::printf("| convert 10 MB, %s, median of %d | %.0f ms | %.0f ms (paste) | %.3f | | "
-                    "<= 1.5 | %s |\n",
-                    name, runs, c, p, c / p, c / p <= 1.5 ? "yes" : "NO");
+    for (const Row &row : rows) {
+        for (const auto &[name, times] : {std::pair{"x-system to letters", &row.toLetters},
+                                          std::pair{"letters to x-system", &row.toX}}) {
+            const double c = quantile(*times, 0.5);
+            std::printf(
+                "| convert 10 MB, %s%s, median of %d | %.0f ms | %.0f ms (paste) | %.3f | | "
+                "<= 1.5 | %s |\n",
+                name, row.name, runs, c, p, c / p, c / p <= 1.5 ? "yes" : "NO");
+        }
     }
     std::fflush(stdout);
     return 0;
