@@ -88,6 +88,13 @@ void setUpApplication(QApplication &application)
     QApplication::setApplicationName(QStringLiteral("Velnoro"));
     QApplication::setApplicationVersion(QStringLiteral(VELNORO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(VELNORO_APP_ID));
+    // Everything the program shows is Esperanto, and its stored layout reads
+    // left to right. Mirrored, under -reverse or a right-to-left desktop,
+    // the notice would land on the picture. It is the application's
+    // direction, not a window's, that Qt's painters give plain text: set on
+    // the window alone, the frame's caption and the status line still came
+    // out right to left.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     installEsperantoTranslation(application);
 }
 

@@ -7,8 +7,9 @@ class QIcon;
 QIcon applicationIcon();
 
 // Names the application for the desktop (its desktop file name lets Wayland
-// docks and task bars find its icon) and gives it its Esperanto catalogue.
-// Called once, before the window is created.
+// docks and task bars find its icon), keeps it left to right whatever the
+// desktop's direction, and gives it its Esperanto catalogue. Called once,
+// before the window is created.
 void setUpApplication(QApplication &application);
 
 // Gives the application its icon in all sizes. Called once the main window is

@@ -19,9 +19,6 @@
 FormLayout::FormLayout(QMainWindow &window, QGroupBox &frame, QLabel &strip, QLabel &notice)
     : QObject(&window), window(window), frame(frame), strip(strip), notice(notice)
 {
-    // The stored layout reads left to right: mirrored, under -reverse or a
-    // right-to-left desktop, the notice would land on the picture.
-    window.setLayoutDirection(Qt::LeftToRight);
     storedClientMargins = frame.layout()->contentsMargins();
     noticeOnStrip = storedPlaceOnStrip();
     // uic creates the frame's free children before those in its layout; the

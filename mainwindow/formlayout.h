@@ -13,7 +13,6 @@ class QRect;
 // The stored layout, kept whole on the desktops that writers have. Qt's
 // layouts place the frame, the text area, the picture strip and the status
 // bar; this does what they cannot:
-// - the layout stays left to right whatever the desktop's direction;
 // - the window opens at its stored place, and all of it, frame included,
 //   stays on a screen too small for it, also where a Wayland compositor
 //   draws a title bar that Qt cannot measure;

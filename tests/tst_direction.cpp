@@ -1,12 +1,15 @@
 // The window on a desktop that reads right to left: CTest runs this once
-// with Qt's -reverse and once in a Hebrew locale. The stored layout keeps
-// reading left to right, so the QR picture stays at the strip's left and
-// the notice to its right, clear of it.
+// with Qt's -reverse and once in a Hebrew locale. Set up as the program sets
+// itself up, it keeps reading left to right: the QR picture stays at the
+// strip's left and the notice to its right, clear of it, and the status
+// line starts at the left.
+#include "appsetup.h"
 #include "formtesting.h"
 #include "tform1.h"
 
 #include <QLabel>
 #include <QLocale>
+#include <QStatusBar>
 #include <QTest>
 #include <QTranslator>
 
@@ -25,10 +28,11 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// The columns of the strip that hold the QR picture's dark modules.
-std::pair<int, int> darkColumns(QWidget &strip)
+// The first and last columns of a widget that hold dark pixels: the QR
+// picture's modules, or the ink of a text.
+std::pair<int, int> darkColumns(QWidget &widget)
 {
-    const QImage image = strip.grab().toImage();
+    const QImage image = widget.grab().toImage();
     int first = image.width(), last = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -61,6 +65,7 @@ void TestDirection::layoutStaysLeftToRight()
     // The run really is on a right-to-left desktop.
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 
+    setUpApplication(*qApp);
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -73,6 +78,15 @@ void TestDirection::layoutStaysLeftToRight()
     QVERIFY(!form.Label1->geometry().intersects(picture));
     QCOMPARE(inClientArea(*form.Label1).topLeft(), QPoint(264, 421));
     QCOMPARE(inClientArea(*form.Memo1), QRect(0, 0, 741, 403));
+
+    // Qt draws plain text in the direction its painter has, which comes
+    // from the application, not the window: the status line's ink.
+    const auto [textFirst, textLast] = darkColumns(*form.StatusBar1);
+    QVERIFY2(textFirst >= 0 && textLast < form.StatusBar1->width() / 2,
+             qPrintable(QStringLiteral("status line in columns %1 to %2 of %3")
+                            .arg(textFirst)
+                            .arg(textLast)
+                            .arg(form.StatusBar1->width())));
 }
 
 QTEST_MAIN(TestDirection)
