@@ -1,6 +1,7 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "busycommand.h"
 #include "formlayout.h"
 #include "keyadapter.h"
 #include "letters.h"
@@ -78,6 +79,7 @@ QMenu *TForm1::createMemo1ContextMenu()
     connect(menu->addAction(tr("Copy &all")), &QAction::triggered, this, &TForm1::copyAllText);
     menu->addSeparator();
     connect(menu->addAction(tr("A&bout Velnoro")), &QAction::triggered, this, &TForm1::showAbout);
+    makeCommandsBusy(*menu, *this);
     return menu;
 }
 

@@ -1,5 +1,7 @@
 #include "tmemo.h"
 
+#include "busycommand.h"
+
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -101,13 +103,13 @@ void TMemo::zoomBy(int points)
         current = QFontInfo(font()).pointSizeF();
     QFont larger = font();
     larger.setPointSizeF(std::clamp(current + points, smallestPointSize, largestPointSize));
-    setFont(larger);
+    runBusy([&] { setFont(larger); });
 }
 
 // The default font is the one the text area inherits, whatever the desktop's.
 void TMemo::resetZoom()
 {
-    setFont(QFont());
+    runBusy([this] { setFont(QFont()); });
 }
 
 bool TMemo::canInsertFromMimeData(const QMimeData *source) const
@@ -118,5 +120,5 @@ bool TMemo::canInsertFromMimeData(const QMimeData *source) const
 void TMemo::insertFromMimeData(const QMimeData *source)
 {
     if (holdsSomething(source))
-        QPlainTextEdit::insertFromMimeData(source);
+        runBusy([&] { QPlainTextEdit::insertFromMimeData(source); });
 }

@@ -14,6 +14,8 @@
 // - Ctrl+plus, Ctrl+minus and Ctrl+wheel make its font larger or smaller,
 //   between 6 and 72 pt, and Ctrl+0 brings back the default. Only the text
 //   area changes, and nothing is remembered.
+// A paste and a zoom show the wait cursor while they run: on a long text
+// either takes seconds.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT

@@ -12,7 +12,7 @@ declare -A groups=(
     [test]="xvfb xauth xdotool xclip x11-utils imagemagick zbar-tools binutils-mingw-w64-x86-64
             desktop-file-utils appstream dpkg-dev file openbox qt6-gtk-platformtheme lintian
             wamerican wbritish wesperanto fortunes-eo
-            at-spi2-core python3-pyatspi dbus shellcheck xfce4-clipman
+            at-spi2-core python3-pyatspi python3-xlib dbus shellcheck xfce4-clipman
             sway wtype wl-clipboard grim"
     [windows]="cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip x11-utils imagemagick"

@@ -1,7 +1,9 @@
-// The text area's own behaviour beside Qt's: zooming its text.
+// The text area's own behaviour beside Qt's: zooming its text, and the wait
+// cursor while a paste or a zoom runs.
 #include "formtesting.h"
 #include "tform1.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -15,6 +17,8 @@ private slots:
     void zoom_data();
     void zoom();
     void zoomWithTheWheel();
+    void pasteAndZoomShowTheWaitCursor_data();
+    void pasteAndZoomShowTheWaitCursor();
 };
 
 void TestTMemo::zoom_data()
@@ -84,6 +88,65 @@ void TestTMemo::zoomWithTheWheel()
     // Without Ctrl the wheel scrolls and does not zoom.
     wheel(-120, Qt::NoModifier);
     QCOMPARE(memo.font().pointSizeF(), before + 1);
+}
+
+namespace {
+
+// Notes the cursor Qt shows over every window at the moment the text area's
+// text or font changes.
+class CursorAtChange : public QObject
+{
+public:
+    explicit CursorAtChange(TMemo &memo)
+    {
+        memo.installEventFilter(this);
+        connect(memo.document(), &QTextDocument::contentsChanged, this, [this] { note(); });
+    }
+    QList<Qt::CursorShape> shapes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            note();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void note()
+    {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
+    }
+};
+
+} // namespace
+
+void TestTMemo::pasteAndZoomShowTheWaitCursor_data()
+{
+    QTest::addColumn<int>("key"); // with Ctrl
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V);
+    QTest::newRow("Ctrl+plus") << int(Qt::Key_Plus);
+    QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus);
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0);
+}
+
+// Each takes seconds on a long text: the writer sees that the program works.
+void TestTMemo::pasteAndZoomShowTheWaitCursor()
+{
+    QFETCH(int, key);
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    memo.zoomBy(3); // so that Ctrl+0 changes something
+    QGuiApplication::clipboard()->setText(QStringLiteral("alglui"));
+    CursorAtChange changes(memo);
+
+    QTest::keyClick(&memo, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(!changes.shapes.isEmpty());
+    for (const Qt::CursorShape shape : std::as_const(changes.shapes))
+        QCOMPARE(shape, Qt::WaitCursor);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestTMemo)

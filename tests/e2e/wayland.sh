@@ -133,4 +133,22 @@ as_wide() { # INK LINE
 }
 check "the notice's widest line shows whole" as_wide "$(notice_ink_width)" "$(line_width)"
 
+# Keys typed while long commands run, at once, as a writer types on: a
+# paste, a conversion chosen from the menu and a zoom, each on about 2 MB of
+# x-system text in one paragraph. Every key reaches the text after the
+# command, in order.
+keys -M ctrl -k a -m ctrl -k BackSpace
+repeats=64000
+repeated() { /usr/bin/python3 -c 'import sys; sys.stdout.write(sys.argv[1] * int(sys.argv[2]))' "$@"; }
+repeated 'Cxu vi sxatas mangxi cxokoladon? ' "$repeats" | wl-copy
+keys -M ctrl -k v -m ctrl P
+keys -M shift -k F10 -m shift xQ1W2
+keys -M ctrl -k plus -m ctrl Z -M ctrl -k 0 -m ctrl
+long_text=$(text_of_window)
+check "keys typed during a paste, a conversion and a zoom, in order" equals "? PQ1W2Z" \
+    "${long_text: -8}"
+check "the whole long text: converted, then every key" equals \
+    "$({ repeated 'Ĉu vi ŝatas manĝi ĉokoladon? ' "$repeats"; printf PQ1W2Z; } | sha256sum)" \
+    "$(printf '%s' "$long_text" | sha256sum)"
+
 finish wayland

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Keys typed while a long command runs: a paste, a conversion chosen from the
+# menu and a zoom, each on a text large enough to take seconds. Every key
+# typed meanwhile reaches the text after the command, in order, and the wait
+# cursor shows while the command runs. Real key events from xdotool, the
+# text read back through the clipboard, the cursor as the X server shows it.
+#   usage: x11-long-commands.sh PATH-TO-VELNORO [openbox]
+# Runs on the display it is given (CTest starts it in scripts/xvfb-session.sh);
+# with "openbox", under that window manager. With VELNORO_E2E_WINE=1 the path
+# is a launcher of the Windows build under Wine.
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/lib/harness.sh
+. "$here/../lib/harness.sh"
+usage="usage: $0 PATH-TO-VELNORO [openbox]"
+app=$(realpath "${1:?$usage}")
+[[ -z "${VELNORO_E2E_WINE:-}" ]] || VELNORO_WINDOW_CLASS=velnoro.exe
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+if [[ "${2:-}" == openbox ]]; then
+    launch openbox --sm-disable
+    window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    poll 10 window_manager_runs
+fi
+
+launch "$app"
+pid=$launched
+window=$(window_of "$pid")
+
+# About 2 MB of x-system text in one paragraph, as a long pasted mail would
+# be: converting it takes over a second on a fast machine.
+sentence='Cxu vi sxatas mangxi cxokoladon? '
+converted='Ĉu vi ŝatas manĝi ĉokoladon? '
+repeats=64000
+repeated() { /usr/bin/python3 -c 'import sys; sys.stdout.write(sys.argv[1] * int(sys.argv[2]))' "$@"; }
+repeated "$sentence" "$repeats" >"$harness_work/pasted.txt"
+
+cursor() { /usr/bin/python3 "$here/cursor-shape.py"; }
+# The cursor over the text area while the program waits for the writer.
+xdotool mousemove --window "$window" 300 200
+focus "$window"
+idle_cursor=$(cursor)
+busy() { [[ "$(cursor)" != "$idle_cursor" ]]; }
+idle() { [[ "$(cursor)" == "$idle_cursor" ]]; }
+
+# type_while_busy KEYS...: once the wait cursor shows, types the keys, and
+# fails if the command had already ended by the time they were typed.
+type_while_busy() {
+    poll 60 busy || { echo "no wait cursor showed"; return 1; }
+    xdotool type --delay 30 "$@"
+    busy || { echo "the command ended before the keys were typed: the test needs a larger text"; return 1; }
+    poll 300 idle || { echo "the wait cursor never went away"; return 1; }
+}
+
+printf 'offered' >"$harness_work/offered"
+xclip -quiet -selection clipboard -i <"$harness_work/pasted.txt" >/dev/null 2>&1 &
+clipboard_owner=$!
+harness_pids+=("$clipboard_owner")
+clipboard_offered() { [[ "$(clipboard_text | head -c 10)" == "Cxu vi sxa" ]]; }
+poll 10 clipboard_offered
+
+xdotool key ctrl+v
+check "keys typed during a paste reach the text after it" type_while_busy 'P'
+
+# The menu from the keyboard, then its conversion, whose command starts the
+# moment the menu closes: typing goes on at once, as a writer does.
+window_count() { windows_of "$pid" | wc -l; }
+menu_open() { [[ $(window_count) -gt 1 ]]; }
+xdotool key shift+F10
+poll 30 menu_open || echo "the menu did not open"
+xdotool key x
+check "keys typed during a conversion from the menu reach the text after it" type_while_busy 'Q1' 'W2'
+
+xdotool key ctrl+plus
+check "keys typed during a zoom reach the text after it" type_while_busy 'Z'
+xdotool key ctrl+0
+poll 300 idle
+
+expected_digest() {
+    { repeated "$converted" "$repeats"; printf 'PQ1W2Z'; } | sha256sum | cut -c1-64
+}
+text=$(window_text "$window")
+check "the text ends with every key, in order" equals "? PQ1W2Z" "${text: -8}"
+check "the whole text: converted, then every key" equals "$(expected_digest)" \
+    "$(printf '%s' "$text" | sha256sum | cut -c1-64)"
+
+finish x11-long-commands
