@@ -1,21 +1,42 @@
 # The Bitcoin address that the notice strip shows, and what its QR picture
-# encodes. Both are build settings:
+# encodes. Both are build settings, empty unless a build gives them:
 #   cmake -DVELNORO_DONATION_ADDRESS=<address> [-DVELNORO_DONATION_QR_CONTENT=<content>]
 # The address is checked here, when the build is configured, so that a
-# mistyped one never reaches a donor.
-
-# BIP 173's own example address: a placeholder whose private key is public, so
-# that nothing sent to it is anyone's donation.
-set(VELNORO_DONATION_PLACEHOLDER "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4")
-
-set(VELNORO_DONATION_ADDRESS "${VELNORO_DONATION_PLACEHOLDER}" CACHE STRING
-    "Bitcoin address (P2PKH, P2SH or SegWit, mainnet) shown on the notice strip")
+# mistyped one never reaches a donor. The project owns no address: without
+# one, the notice's address line says so, and the QR picture carries the
+# same sentence, which no wallet takes for a payment.
+set(VELNORO_DONATION_ADDRESS "" CACHE STRING
+    "Bitcoin address (P2PKH, P2SH or SegWit, mainnet) shown on the notice strip; empty for none")
 set(VELNORO_DONATION_QR_CONTENT "" CACHE STRING
     "What the notice strip's QR picture encodes; empty for the BIP 21 URI bitcoin:<address>")
+set(VELNORO_NO_DONATION_ADDRESS_LINE "Ĉi tiu versio ne havas adreson por donacoj.")
 
-if(VELNORO_DONATION_QR_CONTENT STREQUAL "")
+# Earlier builds showed BIP 173's example address by default; its private key
+# is public, so that anyone can take what is sent to it. A build folder that
+# still holds it shows no address instead.
+set(bip173_example "bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4")
+if(VELNORO_DONATION_ADDRESS STREQUAL bip173_example)
+    message(WARNING "VELNORO_DONATION_ADDRESS was ${bip173_example}, BIP 173's example address, "
+        "whose private key is public: this build shows no donation address. Set your own with "
+        "-DVELNORO_DONATION_ADDRESS=<your Bitcoin address>.")
+    set(VELNORO_DONATION_ADDRESS "" CACHE STRING
+        "Bitcoin address (P2PKH, P2SH or SegWit, mainnet) shown on the notice strip; empty for none"
+        FORCE)
+endif()
+
+if(VELNORO_DONATION_ADDRESS STREQUAL "")
+    if(NOT VELNORO_DONATION_QR_CONTENT STREQUAL "")
+        message(FATAL_ERROR "VELNORO_DONATION_QR_CONTENT is set, but VELNORO_DONATION_ADDRESS is "
+            "not: the QR picture would offer what the notice does not show. Set the address too, "
+            "or leave both empty.")
+    endif()
+    set(VELNORO_DONATION_LINE "${VELNORO_NO_DONATION_ADDRESS_LINE}")
+    set(VELNORO_DONATION_URI "${VELNORO_NO_DONATION_ADDRESS_LINE}")
+elseif(VELNORO_DONATION_QR_CONTENT STREQUAL "")
+    set(VELNORO_DONATION_LINE "${VELNORO_DONATION_ADDRESS}")
     set(VELNORO_DONATION_URI "bitcoin:${VELNORO_DONATION_ADDRESS}")
 else()
+    set(VELNORO_DONATION_LINE "${VELNORO_DONATION_ADDRESS}")
     set(VELNORO_DONATION_URI "${VELNORO_DONATION_QR_CONTENT}")
 endif()
 
@@ -33,6 +54,9 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 
 function(velnoro_check_donation_settings)
+    if(VELNORO_DONATION_ADDRESS STREQUAL "")
+        return()
+    endif()
     set(checked "${VELNORO_DONATION_ADDRESS} ${VELNORO_DONATION_URI}")
     if(VELNORO_DONATION_CHECKED STREQUAL checked)
         return()
@@ -71,14 +95,3 @@ macro(velnoro_compile_and_run_address_check)
 endmacro()
 
 velnoro_check_donation_settings()
-
-# The placeholder matters once the program reaches others, installed or
-# packaged: the warning comes with cmake --install and cpack, not with every
-# build of one's own.
-if(VELNORO_DONATION_ADDRESS STREQUAL VELNORO_DONATION_PLACEHOLDER)
-    install(CODE "message(WARNING
-        \"VELNORO_DONATION_ADDRESS is still the placeholder ${VELNORO_DONATION_PLACEHOLDER}, \"
-        \"BIP 173's example address, whose private key is public: anyone can take what is \"
-        \"sent to it. Set your own before you ship this build: \"
-        \"cmake -DVELNORO_DONATION_ADDRESS=<your Bitcoin address> <build folder>\")")
-endif()

@@ -171,8 +171,10 @@ void TForm1::copyAllText()
 QMenu *TForm1::createAddressMenu()
 {
     auto *menu = new QMenu(this);
-    connect(menu->addAction(tr("&Copy the address")), &QAction::triggered, this,
-            &TForm1::copyDonationAddress);
+    QAction *copy = menu->addAction(tr("&Copy the address"));
+    connect(copy, &QAction::triggered, this, &TForm1::copyDonationAddress);
+    // A build without an address has none to copy.
+    copy->setEnabled(!QStringLiteral(VELNORO_DONATION_ADDRESS).isEmpty());
     return menu;
 }
 
@@ -232,13 +234,13 @@ QString TForm1::aboutText()
 TForm1::~TForm1() = default;
 
 // The form stores the release and the address it was drawn with; the build
-// decides both.
+// decides both, and a build without an address says so on that line.
 void TForm1::applyBuildSettings()
 {
     setWindowTitle(
         QStringLiteral("Velnoro v %1.%2").arg(VELNORO_VERSION_MAJOR).arg(VELNORO_VERSION_MINOR));
     QStringList notice = Label1->text().split(QLatin1Char('\n'));
-    notice.last() = QStringLiteral(VELNORO_DONATION_ADDRESS);
+    notice.last() = QStringLiteral(VELNORO_DONATION_LINE);
     Label1->setText(notice.join(QLatin1Char('\n')));
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures the project with donation settings that must not build, and with
-# the placeholder, and checks what CMake says.
+# Configures the project with donation settings that must not build, without
+# an address and with one, and checks what CMake says and what a build shows.
 #   usage: configure-donation.sh SOURCE-DIR [GENERATOR]
 # Configures with the generator the build itself uses (CMake's default if none).
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,22 +29,23 @@ configure() {
         grep -qF -- "$text" <<<"$joined" || { echo "did not say: $text"; return 1; }
     done
 }
-says_nothing_of_the_placeholder() {
-    ! configure 0 -- "$@" | grep -q placeholder
+generated_line() { # BUILD: the notice's last line as the build generated it
+    sed -n 's/^#define VELNORO_DONATION_LINE "\(.*\)"$/\1/p' "$1/generated/velnoro_donation.h"
 }
-# What installing (or packaging) a build says. The build is not built here,
-# so the install fails, after what the install says first.
-install_says() { # CMAKE-ARGS...
-    configure 0 -- "$@" >/dev/null || { echo "the configure failed"; return 1; }
-    { cmake --install "$harness_work/$runs" --prefix "$harness_work/installed-$runs" 2>&1 || true; } |
-        tr -s ' \n' '  '
+no_address_says_so() {
+    configure 0 -- || return 1
+    equals "Ĉi tiu versio ne havas adreson por donacoj." "$(generated_line "$harness_work/$runs")"
 }
-installing_warns() {
-    local said
-    said=$(install_says) || return 1
-    echo "$said"
-    grep -qF "is still the placeholder" <<<"$said" &&
-        grep -qF "DVELNORO_DONATION_ADDRESS=<your Bitcoin address>" <<<"$said"
+# The window test of the notice, built and run with an address of the
+# build's own: the notice, the QR picture and the copy all carry it.
+own_address_shows() {
+    local build
+    configure 0 -- -DVELNORO_BUILD_TESTS=ON -DVELNORO_DONATION_ADDRESS="$1" >/dev/null ||
+        { echo "the configure failed"; return 1; }
+    build="$harness_work/$runs"
+    equals "$1" "$(generated_line "$build")" || return 1
+    cmake --build "$build" --target tst_notice >/dev/null || return 1
+    QT_QPA_PLATFORM="offscreen:configfile=$here/offscreen-screen.json" "$build/tests/tst_notice"
 }
 
 check "mistyped Bech32 address" configure 1 \
@@ -58,16 +59,16 @@ check "QR content naming another address" configure 1 \
     "VELNORO_DONATION_QR_CONTENT" "does not hand a reader the address" -- \
     -DVELNORO_DONATION_ADDRESS=1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2 \
     -DVELNORO_DONATION_QR_CONTENT=bitcoin:3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy
-check "placeholder: configures without a word of it" says_nothing_of_the_placeholder
-check "placeholder: installing warns" installing_warns
+check "no address: configures, and the notice says there is none" no_address_says_so
+check "BIP 173's example, left in an older build folder, is dropped with a warning" configure 0 \
+    "BIP 173's example address" "private key is public" "shows no donation address" -- \
+    -DVELNORO_DONATION_ADDRESS=bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4
+check "QR content without an address" configure 1 \
+    "VELNORO_DONATION_QR_CONTENT is set, but VELNORO_DONATION_ADDRESS is not" -- \
+    -DVELNORO_DONATION_QR_CONTENT=bitcoin:3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy
 check "own address configures" configure 0 "Generating done" -- \
     -DVELNORO_DONATION_ADDRESS=3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy
-own_address_installs_quietly() {
-    local said
-    said=$(install_says -DVELNORO_DONATION_ADDRESS=3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy) || return 1
-    echo "$said"
-    ! grep -q placeholder <<<"$said"
-}
-check "own address: installing says nothing of the placeholder" own_address_installs_quietly
+check "own address: the notice, the QR picture and the copy carry it" \
+    own_address_shows 3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy
 
 finish configure-donation

@@ -2,15 +2,16 @@
 # Builds the .deb with CPack, checks its metadata and lintian's verdict,
 # installs it with apt, types into the installed program on the display it
 # is given, and removes the package again.
-#   usage: deb-package.sh BUILD-DIR VERSION DONATION-ADDRESS
+#   usage: deb-package.sh BUILD-DIR VERSION QR-CONTENT [DONATION-ADDRESS]
 # Installing needs root; without it the test is skipped (exit 77).
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/lib/harness.sh"
-usage="usage: $0 BUILD-DIR VERSION DONATION-ADDRESS"
+usage="usage: $0 BUILD-DIR VERSION QR-CONTENT [DONATION-ADDRESS]"
 build=$(realpath "${1:?$usage}")
 version=${2:?$usage}
-address=${3:?$usage}
+qr_content=${3:?$usage}
+address=${4:-}
 if [[ $(id -u) -ne 0 ]]; then
     echo "SKIP: installing a package needs root"
     exit 77
@@ -51,6 +52,7 @@ check "installs the program" grep -qx /usr/bin/velnoro <<<"$installed"
 check "installs the desktop entry" grep -q '^/usr/share/applications/.*\.desktop$' <<<"$installed"
 check "installs the metainfo" grep -q '^/usr/share/metainfo/.*\.metainfo\.xml$' <<<"$installed"
 check "installs the icons" grep -q '^/usr/share/icons/hicolor/256x256/apps/' <<<"$installed"
-check "installed program types letters" bash "$here/e2e/x11-letters.sh" /usr/bin/velnoro "$version" "$address"
+check "installed program types letters" bash "$here/e2e/x11-letters.sh" /usr/bin/velnoro "$version" "$qr_content" \
+    ${address:+"$address"}
 
 finish deb-package

@@ -3,17 +3,18 @@
 # freedesktop layout: program, desktop entry, AppStream metainfo, icons,
 # copyright, changelog and manual page. Then validates the desktop files
 # and types into the installed program on the display it is given.
-#   usage: install-tree.sh BUILD-DIR APP-ID VERSION ICON-SIZES DONATION-ADDRESS
+#   usage: install-tree.sh BUILD-DIR APP-ID VERSION ICON-SIZES QR-CONTENT [DONATION-ADDRESS]
 # (the sizes in one argument: "16 32 ...")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/lib/harness.sh"
-usage="usage: $0 BUILD-DIR APP-ID VERSION ICON-SIZES DONATION-ADDRESS"
+usage="usage: $0 BUILD-DIR APP-ID VERSION ICON-SIZES QR-CONTENT [DONATION-ADDRESS]"
 build=${1:?$usage}
 id=${2:?$usage}
 version=${3:?$usage}
 read -r -a icon_sizes <<<"${4:?$usage}"
-address=${5:?$usage}
+qr_content=${5:?$usage}
+address=${6:-}
 stage="$harness_work/stage"
 
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
@@ -60,6 +61,7 @@ for topic in "write the Esperanto letters with F1 to F6" "Shift+F10" "Enmeti lit
 done
 check "changelog names this version" equals "velnoro ($version)" \
     "$(zcat "$stage/usr/share/doc/velnoro/changelog.gz" | head -n1 | grep -o '^velnoro ([^)]*)')"
-check "installed program types letters" bash "$here/e2e/x11-letters.sh" "$stage/usr/bin/velnoro" "$version" "$address"
+check "installed program types letters" bash "$here/e2e/x11-letters.sh" "$stage/usr/bin/velnoro" "$version" "$qr_content" \
+    ${address:+"$address"}
 
 finish install-tree

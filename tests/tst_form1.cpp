@@ -576,7 +576,7 @@ void TestForm1::screenReadersGetNames_data()
                                << "Teksto"
                                << QStringList{"F1", "F6", "ŝ ĝ ŭ ĵ ĥ ĉ", "Shift", "Ŝ Ĝ Ŭ Ĵ Ĥ Ĉ"};
     QTest::newRow("QR picture") << "Image1"
-                                << "QR-kodo por donaco" << QStringList{"QR-kodo", "Bitcoin"};
+                                << "QR-kodo por donaco" << QStringList{"QR-kodo", "avizo"};
     QTest::newRow("notice") << "Label1"
                             << "Avizo" << QStringList{"aŭtoro", "donacoj"};
 }

@@ -1,3 +1,4 @@
+#include "bitcoinaddress.h"
 #include "formtesting.h"
 #include "tform1.h"
 #include "translator.h"
@@ -41,6 +42,28 @@ bool resizeShownForm(TForm1 &form, const QSize &size)
     return QTest::qWaitFor([&] { return form.size() == size; });
 }
 
+// What a QR reader (zbarimg) reads from the picture as the window shows it;
+// a failed read fails the test that asked.
+QString contentOfShownPicture()
+{
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty()) {
+        QTest::qFail("zbarimg (Debian: zbar-tools) is needed to read the QR picture", __FILE__,
+                     __LINE__);
+        return {};
+    }
+    TForm1 form;
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("strip.png"));
+    if (!resizeShownForm(form, storedSize) || !form.Image1->grab().save(shot))
+        return {};
+    QProcess reader;
+    reader.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), shot});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+}
+
 } // namespace
 
 class TestNotice : public QObject
@@ -56,6 +79,7 @@ private slots:
     void statusLine();
     void pictureIsStoredUnscaledAtTopLeft();
     void shownPictureDecodesToConfiguredContent();
+    void withoutAnAddressNothingIsSpendable();
     void addressCanBeCopied_data();
     void addressCanBeCopied();
 };
@@ -153,10 +177,10 @@ void TestNotice::noticeText()
         QStringList(
             {"Ne estas reklamoj ĉi tie kaj ĉio estas kreita tute libervole en mia libertempo. ",
              "Bonvolu trovi konsideri subteni kaj disvolvi ĉi tiun retejon per ajna kvanto.", "",
-             "Kripta monero BTC:", VELNORO_TEST_DONATION_ADDRESS}));
+             "Kripta monero BTC:", VELNORO_TEST_DONATION_LINE}));
     // The address is the build's, not the example the form was drawn with.
     const QString formExample = QStringLiteral("1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2");
-    if (formExample != QLatin1String(VELNORO_TEST_DONATION_ADDRESS))
+    if (formExample != QLatin1String(VELNORO_TEST_DONATION_LINE))
         QVERIFY(!label.text().contains(formExample));
     QCOMPARE(label.textFormat(), Qt::PlainText);
     QVERIFY(!label.wordWrap());
@@ -204,21 +228,26 @@ void TestNotice::pictureIsStoredUnscaledAtTopLeft()
 
 void TestNotice::shownPictureDecodesToConfiguredContent()
 {
-    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    QVERIFY2(!zbarimg.isEmpty(), "zbarimg (Debian: zbar-tools) is needed to read the QR picture");
+    QCOMPARE(contentOfShownPicture(), QStringLiteral(VELNORO_TEST_DONATION_URI));
+}
 
+// The project owns no address: a build that was given none must not show
+// one, neither in the notice nor in the picture, where a wallet would read it.
+void TestNotice::withoutAnAddressNothingIsSpendable()
+{
+    if (!QStringLiteral(VELNORO_TEST_DONATION_ADDRESS).isEmpty())
+        QSKIP("this build has a donation address");
+    const QString content = contentOfShownPicture();
+    QVERIFY(!content.isEmpty());
+    QVERIFY2(!content.startsWith(QLatin1String("bitcoin:"), Qt::CaseInsensitive),
+             qPrintable(content));
     TForm1 form;
-    QVERIFY(resizeShownForm(form, storedSize));
-    QTemporaryDir dir;
-    const QString shot = dir.filePath(QStringLiteral("strip.png"));
-    QVERIFY(form.Image1->grab().save(shot));
-
-    QProcess reader;
-    reader.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), shot});
-    QVERIFY(reader.waitForFinished(30000));
-    QCOMPARE(reader.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
-             QStringLiteral(VELNORO_TEST_DONATION_URI));
+    const QString lastLine = form.Label1->text().split(QLatin1Char('\n')).last();
+    QCOMPARE(lastLine, content);
+    QVERIFY(lastLine.contains(QStringLiteral("ne havas adreson")));
+    const QStringList words = (lastLine + QLatin1Char(' ') + content).split(QLatin1Char(' '));
+    for (const QString &word : words)
+        QVERIFY2(!checkBitcoinAddress(word.toStdString()).valid, qPrintable(word));
 }
 
 void TestNotice::addressCanBeCopied_data()
@@ -241,14 +270,17 @@ void TestNotice::addressCanBeCopied()
     QGuiApplication::clipboard()->setText(QStringLiteral("malnova"));
 
     QStringList items;
+    bool itemEnabled = false;
     QTimer::singleShot(0, &form, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
         for (QAction *action : menu->actions())
             items << action->text().remove(QLatin1Char('&'));
-        if (!menu->actions().isEmpty())
+        if (!menu->actions().isEmpty()) {
+            itemEnabled = menu->actions().first()->isEnabled();
             menu->actions().first()->trigger();
+        }
         menu->close();
     });
     const QPoint inside = widget == QLatin1String("Label1") ? QPoint(20, 60) : QPoint(100, 100);
@@ -256,7 +288,11 @@ void TestNotice::addressCanBeCopied()
     QApplication::sendEvent(clicked, &click);
 
     QCOMPARE(items, QStringList{"Kopii la adreson"});
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(VELNORO_TEST_DONATION_ADDRESS));
+    // Without an address the item is there but greyed, and copies nothing.
+    const QString address = QStringLiteral(VELNORO_TEST_DONATION_ADDRESS);
+    QCOMPARE(itemEnabled, !address.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             address.isEmpty() ? QStringLiteral("malnova") : address);
     QCOMPARE(form.Label1->geometry(), noticeBefore);
     QCOMPARE(form.Label1->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!form.Label1->testAttribute(Qt::WA_SetCursor));

@@ -10,7 +10,7 @@ import pyatspi
 EXPECTED = [
     # role, name, words the description must hold
     (pyatspi.ROLE_TEXT, "Teksto", ["F1", "F6", "ŝ ĝ ŭ ĵ ĥ ĉ", "Shift"]),
-    (pyatspi.ROLE_IMAGE, "QR-kodo por donaco", ["QR-kodo", "Bitcoin"]),
+    (pyatspi.ROLE_IMAGE, "QR-kodo por donaco", ["QR-kodo", "avizo"]),
     (pyatspi.ROLE_LABEL, "Avizo", ["Avizo", "donacoj"]),
 ]
 

@@ -2,7 +2,9 @@
 # Drives the built program in a real X server: real key events from xdotool,
 # the text read back through the clipboard with xclip, and the window's title,
 # place and size as the X server reports them.
-#   usage: x11-letters.sh PATH-TO-VELNORO VERSION DONATION-ADDRESS
+#   usage: x11-letters.sh PATH-TO-VELNORO VERSION QR-CONTENT [DONATION-ADDRESS]
+# QR-CONTENT is what the notice's QR picture must read back as; without a
+# DONATION-ADDRESS the build has none to copy.
 # Runs on the display it is given; CTest starts it in scripts/xvfb-session.sh,
 # so that it never touches a desktop. With VELNORO_E2E_WINE=1 the path is a
 # launcher of the Windows build under Wine.
@@ -10,10 +12,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/../lib/harness.sh"
 
-usage="usage: $0 PATH-TO-VELNORO VERSION DONATION-ADDRESS"
+usage="usage: $0 PATH-TO-VELNORO VERSION QR-CONTENT [DONATION-ADDRESS]"
 app=$(realpath "${1:?$usage}")
 version=${2:?$usage}
-address=${3:?$usage}
+qr_content=${3:?$usage}
+address=${4:-}
 wine=${VELNORO_E2E_WINE:-}
 [[ -z "$wine" ]] || VELNORO_WINDOW_CLASS=velnoro.exe
 
@@ -186,13 +189,22 @@ xdotool key --delay 30 ctrl+End F10
 menu_at "$topmost" "$topmost_pid" shift+F10 e Down Down Return # Enmeti literon, the third letter
 check "Shift+F10 opens the menu" equals "a ĝ Ĉu vi ŝatas ĝXin?ŭ" "$(window_text "$topmost")"
 
+# The QR picture as the window shows it reads back as the build's.
+qr_shown() {
+    import -window "$topmost" "$harness_work/window.png" &&
+        zbarimg --raw -q "$harness_work/window.png" 2>/dev/null | head -n1
+}
+check "the QR picture in the window reads back" equals "$qr_content" "$(qr_shown)"
+
 # The donation address, copied from the notice's menu and the picture's.
 copied_address_from() { # X Y
     printf 'malnova' | xclip -selection clipboard -i >/dev/null 2>&1
     menu_at "$topmost" "$topmost_pid" "$1" "$2" k # Kopii la adreson
     poll 10 clipboard_is_not malnova && clipboard_text
 }
-check "the notice's menu copies the address" equals "$address" "$(copied_address_from 300 470)"
-check "the picture's menu copies the address" equals "$address" "$(copied_address_from 100 550)"
+if [[ -n "$address" ]]; then
+    check "the notice's menu copies the address" equals "$address" "$(copied_address_from 300 470)"
+    check "the picture's menu copies the address" equals "$address" "$(copied_address_from 100 550)"
+fi
 
 finish x11-letters

@@ -13,6 +13,8 @@ build=$(realpath "${1:?$usage}")
 resource_test=$(realpath "${2:?$usage}")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 address=$(sed -n 's/^VELNORO_DONATION_ADDRESS:STRING=//p' "$build/CMakeCache.txt")
+# What the build drew into the notice's QR picture, read back from the picture.
+qr_content=$(zbarimg --raw -q "$build/tools/donation/donation-qr.png" | head -n1)
 zip="$build/velnoro-$version-win64.zip"
 installer="$build/velnoro-$version-win64.exe"
 unpacked="$harness_work/zip"
@@ -35,7 +37,7 @@ echo "zip: $(du -k "$zip" | cut -f1) KB, installer: $(du -k "$installer" | cut -
 
 in_wine_session() { # MODE TARGET
     bash "$here/../../scripts/xvfb-session.sh" -screen 0 1600x1400x24 -nolisten tcp -- \
-        bash "$here/wine-session.sh" "$1" "$2" "$version" "$address"
+        bash "$here/wine-session.sh" "$1" "$2" "$version" "$qr_content" ${address:+"$address"}
 }
 check "the zipped program types letters under Wine" in_wine_session zip "$unpacked"
 check "the installer installs, the program types letters, the uninstaller cleans up" \

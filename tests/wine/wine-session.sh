@@ -2,18 +2,19 @@
 # Runs the Windows program under Wine in a fresh prefix, on the display it is
 # given, and types into it with the Linux end-to-end test (real X key events,
 # the text read back through the clipboard, which Wine hands to X).
-#   usage: wine-session.sh zip UNPACKED-ZIP-FOLDER VERSION DONATION-ADDRESS
-#          wine-session.sh installer SETUP.EXE VERSION DONATION-ADDRESS
+#   usage: wine-session.sh zip UNPACKED-ZIP-FOLDER VERSION QR-CONTENT [DONATION-ADDRESS]
+#          wine-session.sh installer SETUP.EXE VERSION QR-CONTENT [DONATION-ADDRESS]
 # The installer is run silently (/S), the installed program is tested, and
 # the uninstaller must leave nothing of it behind.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/../lib/harness.sh"
-usage="usage: $0 zip FOLDER VERSION ADDRESS | installer SETUP.EXE VERSION ADDRESS"
+usage="usage: $0 zip FOLDER|installer SETUP.EXE VERSION QR-CONTENT [ADDRESS]"
 mode=${1:?$usage}
 target=$(realpath "${2:?$usage}")
 version=${3:?$usage}
-address=${4:?$usage}
+qr_content=${4:?$usage}
+address=${5:-}
 export VELNORO_WINDOW_CLASS=velnoro.exe
 
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
@@ -54,7 +55,10 @@ esac
 launcher="$harness_work/launch-velnoro"
 printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$exe" >"$launcher"
 chmod +x "$launcher"
-check "typed into under Wine" env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-letters.sh" "$launcher" "$version" "$address"
+check "typed into under Wine" env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-letters.sh" "$launcher" \
+    "$version" "$qr_content" ${address:+"$address"}
+check "keys typed during long commands reach the text under Wine" \
+    env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-long-commands.sh" "$launcher"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
