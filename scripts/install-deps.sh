@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that a step needs and the machine lacks,
 # saying first which ones and what for. Packages already there are left
 # alone, so a second run installs nothing.
-#   usage: scripts/install-deps.sh GROUP...   (groups: build, test, windows)
+#   usage: scripts/install-deps.sh GROUP...   (groups: build, test, package, windows)
 set -euo pipefail
 
 declare -A groups=(
@@ -14,12 +14,15 @@ declare -A groups=(
             wamerican wbritish wesperanto fortunes-eo
             at-spi2-core python3-pyatspi python3-xlib dbus shellcheck xfce4-clipman
             sway wtype wl-clipboard grim"
+    [package]="dpkg-dev file"
     [windows]="cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-               wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip x11-utils imagemagick"
+               wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip x11-utils imagemagick
+               zbar-tools python3-xlib"
 )
 declare -A purposes=(
     [build]="to build the program (compiler, CMake, Qt 6, libqrencode and libpng)"
     [test]="to run the tests (X and Wayland sessions, word lists, packaging checks)"
+    [package]="to make the Debian package (dpkg-shlibdeps)"
     [windows]="to build for Windows (mingw-w64, NSIS) and test it under Wine"
 )
 

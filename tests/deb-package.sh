@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack, checks its metadata and lintian's verdict,
-# installs it with apt, types into the installed program on the display it
-# is given, and removes the package again.
+# Builds the .deb with CPack and checks it without changing what the machine
+# has installed: its metadata, lintian's verdict, that apt would install it
+# (a simulation), and the program unpacked from it, typed into on the
+# display it is given. Only where Velnoro is not installed, and the test runs
+# as root, is the package also installed with apt, typed into, and purged
+# again; otherwise that part is skipped with a line that says why.
 #   usage: deb-package.sh BUILD-DIR VERSION QR-CONTENT [DONATION-ADDRESS]
-# Installing needs root; without it the test is skipped (exit 77).
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/lib/harness.sh"
@@ -12,15 +14,9 @@ build=$(realpath "${1:?$usage}")
 version=${2:?$usage}
 qr_content=${3:?$usage}
 address=${4:-}
-if [[ $(id -u) -ne 0 ]]; then
-    echo "SKIP: installing a package needs root"
-    exit 77
-fi
-was_installed=$(dpkg-query -W -f='${db:Status-Status}' velnoro 2>/dev/null || true)
-remove_package() {
-    [[ "$was_installed" == installed ]] || apt-get purge -y -q velnoro >/dev/null 2>&1
+letters_test() { # PROGRAM
+    bash "$here/e2e/x11-letters.sh" "$1" "$version" "$qr_content" ${address:+"$address"}
 }
-on_exit remove_package
 
 # Without a contact there is no maintainer to name, and cpack says so.
 no_maintainer_refused() {
@@ -45,14 +41,29 @@ check "recommends Qt's Wayland plugin" equals "qt6-wayland" "$(dpkg-deb -f "$deb
 # Debian's own checker: no error and no warning. Its informational notes
 # are printed but do not fail the test.
 check "lintian: no errors, no warnings" lintian --tag-display-limit 0 --fail-on error,warning "$deb"
-check "installs with apt" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --reinstall "$deb"
-check "installed version" equals "$version" "$(dpkg-query -W -f='${Version}' velnoro)"
-installed=$(dpkg -L velnoro 2>/dev/null || true)
-check "installs the program" grep -qx /usr/bin/velnoro <<<"$installed"
-check "installs the desktop entry" grep -q '^/usr/share/applications/.*\.desktop$' <<<"$installed"
-check "installs the metainfo" grep -q '^/usr/share/metainfo/.*\.metainfo\.xml$' <<<"$installed"
-check "installs the icons" grep -q '^/usr/share/icons/hicolor/256x256/apps/' <<<"$installed"
-check "installed program types letters" bash "$here/e2e/x11-letters.sh" /usr/bin/velnoro "$version" "$qr_content" \
-    ${address:+"$address"}
+contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
+check "holds the program" grep -qx ./usr/bin/velnoro <<<"$contents"
+check "holds the desktop entry" grep -q '^\./usr/share/applications/.*\.desktop$' <<<"$contents"
+check "holds the metainfo" grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$contents"
+check "holds the icons" grep -q '^\./usr/share/icons/hicolor/256x256/apps/' <<<"$contents"
+check "apt would install it (simulated)" apt-get install -s -q "$deb"
+
+unpacked="$harness_work/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+check "the program unpacked from the package types letters" letters_test "$unpacked/usr/bin/velnoro"
+
+installed=$(dpkg-query -W -f='${db:Status-Status} ${Version}' velnoro 2>/dev/null || true)
+if [[ "$installed" == installed* ]]; then
+    echo "SKIP: installing with apt: Velnoro ${installed#installed } is installed on this machine, and the test leaves it as it is"
+elif [[ $(id -u) -ne 0 ]]; then
+    echo "SKIP: installing with apt needs root"
+else
+    purge() { apt-get purge -y -q velnoro >/dev/null 2>&1; }
+    on_exit purge
+    check "installs with apt" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb"
+    check "installed version" equals "$version" "$(dpkg-query -W -f='${Version}' velnoro)"
+    check "installed program types letters" letters_test /usr/bin/velnoro
+    check "purged again" purge
+fi
 
 finish deb-package
