@@ -4,6 +4,7 @@
 if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_DEBIAN_PACKAGE_MAINTAINER
    AND NOT CPACK_PACKAGE_CONTACT)
     message(FATAL_ERROR "The Debian package must name its maintainer, and this build has no "
-        "contact. Configure it with one, then package again:\n"
-        "  cmake -DVELNORO_CONTACT='Your Name <you@example.org>' <build folder>")
+        "contact. Make the package with your own name and address as its maintainer:\n"
+        "  bash scripts/make-deb.sh 'Your Name <you@example.org>'\n"
+        "or configure this build with one (VELNORO_CONTACT), then package again.")
 endif()
