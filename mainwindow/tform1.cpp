@@ -11,6 +11,7 @@
 #include "xsystem.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -195,9 +196,25 @@ QString TForm1::whatTheConversionLeavesAlone()
               "after a consonant, as in Linux.");
 }
 
+// As QMessageBox::about, with Velnoro's licence text among the details.
 void TForm1::showAbout()
 {
-    QMessageBox::about(this, tr("About Velnoro"), aboutText());
+    QMessageBox box(this);
+    box.setWindowTitle(tr("About Velnoro"));
+    box.setTextFormat(Qt::RichText);
+    box.setText(aboutText());
+    box.setIconPixmap(windowIcon().pixmap(64));
+    box.setDetailedText(licenceText());
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+QString TForm1::licenceText()
+{
+    QFile licence(QStringLiteral(":/mainwindow/LICENSE"));
+    if (!licence.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(licence.readAll());
 }
 
 QString TForm1::aboutText()
@@ -209,12 +226,14 @@ QString TForm1::aboutText()
                     .arg(QChar(letter.small), QChar(letter.capital));
     }
 #ifdef Q_OS_WIN
-    const QString licences = tr("The licence texts of Velnoro and of the libraries that come with "
-                                "it are in the folder licenses beside velnoro.exe.");
+    const QString licences = tr("Its licence text is in the details below; those of the "
+                                "libraries that come with it are in the folder licenses beside "
+                                "velnoro.exe.");
 #else
-    const QString licences = tr("The licence text comes with the program, in its documentation "
-                                "folder: /usr/share/doc/velnoro/copyright where the package "
-                                "installed it.");
+    const QString licences = tr("Its licence text is in the details below. The libraries it uses "
+                                "come with your system, which keeps their licences: on Debian in "
+                                "/usr/share/doc/<package>/copyright.")
+                                 .toHtmlEscaped();
 #endif
     // The cells keep room between the columns whatever the font.
     return QStringLiteral("<h3>Velnoro %1</h3><p>%2 %3</p>"

@@ -55,6 +55,8 @@ public:
     void showAbout();
     // The About box's text: version, licence, the keys, the menu, undo and redo.
     static QString aboutText();
+    // Velnoro's own licence, which the About box shows among its details.
+    static QString licenceText();
     // Said beside both conversions: what they leave as it is.
     static QString whatTheConversionLeavesAlone();
 

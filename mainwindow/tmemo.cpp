@@ -3,6 +3,9 @@
 #include "busycommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -30,7 +33,54 @@ bool holdsSomething(const QMimeData *source)
 
 } // namespace
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) { }
+TMemo::TMemo(QWidget *parent)
+    : QPlainTextEdit(parent),
+      flashTime(QGuiApplication::styleHints()->cursorFlashTime()),
+      blinkingStops(new QTimer(this))
+{
+    blinkingStops->setSingleShot(true);
+    blinkingStops->setInterval(blinkingStopsAfterMs);
+    connect(blinkingStops, &QTimer::timeout, this, &TMemo::stopBlinking);
+}
+
+// Qt's text areas blink at the application's flash time, and follow it when
+// it changes; this window has one text area.
+void TMemo::stopBlinking()
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
+
+void TMemo::blinkAgain()
+{
+    if (QGuiApplication::styleHints()->cursorFlashTime() != flashTime)
+        QGuiApplication::styleHints()->setCursorFlashTime(flashTime);
+    blinkingStops->start();
+}
+
+bool TMemo::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::FocusIn:
+        blinkAgain();
+        break;
+    case QEvent::FocusOut:
+        blinkingStops->stop();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+// Clicks reach the viewport, not the text area itself.
+bool TMemo::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        blinkAgain();
+    return QPlainTextEdit::viewportEvent(event);
+}
 
 void TMemo::keyPressEvent(QKeyEvent *event)
 {

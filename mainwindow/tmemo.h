@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+class QTimer;
+
 // The text area: Qt's plain-text editor with four differences that a
 // writer relies on.
 // - Tab and Shift+Tab never go into the text. They are left to focus
@@ -16,6 +18,10 @@
 //   area changes, and nothing is remembered.
 // A paste and a zoom show the wait cursor while they run: on a long text
 // either takes seconds.
+// The caret stops blinking after ten seconds without the writer's input, as
+// GNOME's and Windows' carets do, and blinks again at the next key, click or
+// focus. Each blink has Qt lay out the caret's whole paragraph again: in a
+// long paragraph an idle window would otherwise keep a core busy.
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -23,6 +29,7 @@ class TMemo : public QPlainTextEdit
 public:
     explicit TMemo(QWidget *parent = nullptr);
 
+    static constexpr int blinkingStopsAfterMs = 10000;
     static constexpr qreal smallestPointSize = 6;
     static constexpr qreal largestPointSize = 72;
     void zoomBy(int points);
@@ -31,11 +38,17 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
     bool zoomForKey(const QKeyEvent &event);
     bool contextMenuForKey(const QKeyEvent &event);
+    void blinkAgain();
+    void stopBlinking();
     int wheelAngle = 0;
+    int flashTime = 0; // the desktop's, taken when the window starts
+    QTimer *blinkingStops = nullptr;
 };

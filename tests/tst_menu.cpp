@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -352,15 +353,17 @@ void TestMenu::shiftF10OpensTheMenuAtTheCaret()
 void TestMenu::aboutBox()
 {
     TForm1 form;
-    QString title, text, button;
+    QString title, text, details;
+    QStringList buttons;
     QTimer::singleShot(0, &form, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
         title = box->windowTitle();
         text = box->text();
-        if (!box->buttons().isEmpty())
-            button = box->buttons().first()->text().remove(QLatin1Char('&'));
+        details = box->detailedText();
+        for (const QAbstractButton *button : box->buttons())
+            buttons << button->text().remove(QLatin1Char('&'));
         box->accept();
     });
     const std::unique_ptr<QMenu> menu(form.createMemo1ContextMenu());
@@ -380,9 +383,13 @@ void TestMenu::aboutBox()
                  QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText));
     QVERIFY2(text.contains(undoAndRedo), qPrintable(text));
     QVERIFY(undoAndRedo.contains(QStringLiteral("Ctrl+")));
-    QVERIFY(text.contains(QStringLiteral("/usr/share/doc/velnoro/copyright")));
     QVERIFY(text.contains(QStringLiteral("Retadresoj, retpoŝtadresoj kaj dosiernomoj restas")));
-    QCOMPARE(button, QStringLiteral("Bone"));
+    // The licence itself, as the program ships it, and where the others are.
+    QFile licence(QStringLiteral(VELNORO_TEST_LICENSE_FILE));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QCOMPARE(details, QString::fromUtf8(licence.readAll()));
+    QVERIFY2(text.contains(QStringLiteral("/usr/share/doc/&lt;pako&gt;/copyright")), qPrintable(text));
+    QCOMPARE(buttons, QStringList({"Bone", "Montri detalojn..."}));
 }
 
 // The key table's columns, laid out as the About box's label lays them out

@@ -4,6 +4,8 @@
 #include "tform1.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QStyleHints>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -19,6 +21,7 @@ private slots:
     void zoomWithTheWheel();
     void pasteAndZoomShowTheWaitCursor_data();
     void pasteAndZoomShowTheWaitCursor();
+    void caretStopsBlinkingWhenTheWriterPauses();
 };
 
 void TestTMemo::zoom_data()
@@ -147,6 +150,34 @@ void TestTMemo::pasteAndZoomShowTheWaitCursor()
     for (const Qt::CursorShape shape : std::as_const(changes.shapes))
         QCOMPARE(shape, Qt::WaitCursor);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// A blink has Qt lay out the caret's whole paragraph again: an idle window
+// with a long paragraph must not go on doing that.
+void TestTMemo::caretStopsBlinkingWhenTheWriterPauses()
+{
+    QStyleHints &hints = *QGuiApplication::styleHints();
+    const int desktopFlashTime = hints.cursorFlashTime();
+    QVERIFY(desktopFlashTime > 0);
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    QTest::keyClick(&memo, Qt::Key_A);
+    QCOMPARE(hints.cursorFlashTime(), desktopFlashTime);
+
+    QElapsedTimer paused;
+    paused.start();
+    QTRY_COMPARE_WITH_TIMEOUT(hints.cursorFlashTime(), 0, 3 * TMemo::blinkingStopsAfterMs);
+    // Not before the pause has lasted (a coarse timer may fire 5 % early).
+    QVERIFY(paused.elapsed() >= TMemo::blinkingStopsAfterMs * 9 / 10);
+
+    // A key, or a click, and it blinks again.
+    QTest::keyClick(&memo, Qt::Key_B);
+    QCOMPARE(hints.cursorFlashTime(), desktopFlashTime);
+    hints.setCursorFlashTime(0);
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(hints.cursorFlashTime(), desktopFlashTime);
+    QCOMPARE(memo.toPlainText(), QStringLiteral("ab"));
 }
 
 QTEST_MAIN(TestTMemo)

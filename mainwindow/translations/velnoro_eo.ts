@@ -75,12 +75,12 @@
         <translation>Libera programo laŭ la permesilo MIT.</translation>
     </message>
     <message>
-        <source>The licence texts of Velnoro and of the libraries that come with it are in the folder licenses beside velnoro.exe.</source>
-        <translation>La permesilaj tekstoj de Velnoro kaj de la bibliotekoj, kiuj venas kun ĝi, estas en la dosierujo licenses apud velnoro.exe.</translation>
+        <source>Its licence text is in the details below; those of the libraries that come with it are in the folder licenses beside velnoro.exe.</source>
+        <translation>Ĝia permesila teksto estas en la detaloj sube; tiuj de la bibliotekoj, kiuj venas kun ĝi, estas en la dosierujo licenses apud velnoro.exe.</translation>
     </message>
     <message>
-        <source>The licence text comes with the program, in its documentation folder: /usr/share/doc/velnoro/copyright where the package installed it.</source>
-        <translation>La permesila teksto venas kun la programo, en ĝia dokumenta dosierujo: /usr/share/doc/velnoro/copyright, kie la pako instalis ĝin.</translation>
+        <source>Its licence text is in the details below. The libraries it uses come with your system, which keeps their licences: on Debian in /usr/share/doc/&lt;package&gt;/copyright.</source>
+        <translation>Ĝia permesila teksto estas en la detaloj sube. La bibliotekoj, kiujn ĝi uzas, venas kun via sistemo, kiu tenas iliajn permesilojn: en Debian en /usr/share/doc/&lt;pako&gt;/copyright.</translation>
     </message>
     <message>
         <source>%1 undoes, %2 redoes.</source>
@@ -109,6 +109,17 @@
     <message>
         <source>The right mouse button, the Menu key or Shift+F10 opens the menu with the letters and the conversions.</source>
         <translation>La dekstra musbutono, la menuklavo aŭ Shift+F10 malfermas la menuon kun la literoj kaj la konvertoj.</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Montri detalojn...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Kaŝi detalojn...</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,16 @@ kill "$owner"
 poll 10 nobody_offers_the_clipboard
 focus "$first"
 xdotool key --delay 30 End ctrl+v
-check "paste after the owner has gone" equals "abcĉu" "$(window_text "$first")"
+# Nothing is pasted. Under Wine, whose own clipboard may have taken in a text
+# before its owner left (the marker a read-back put there), that text is; how
+# far Wine got depends on how busy the machine is, and either is sound.
+pasted_nothing_or_what_wine_held() {
+    local text
+    text=$(window_text "$first")
+    [[ "$text" == abcĉu || (-n "$wine" && "$text" =~ ^abcĉu(velnoro-test-marker-[0-9]+)$) ]] ||
+        { printf 'the text: %q\n' "$text"; false; }
+}
+check "paste after the owner has gone" pasted_nothing_or_what_wine_held
 xdotool key --delay 30 ctrl+a BackSpace
 
 focus "$first"

@@ -143,7 +143,8 @@ window_text() { # WINDOW
     printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
     focus "$1"
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    if ! poll 30 clipboard_is_not "$marker"; then
+    # A long text, on a busy machine, may take the program a while to copy.
+    if ! poll 120 clipboard_is_not "$marker"; then
         echo "the program never copied its text" >&2
         return 1
     fi

@@ -57,6 +57,12 @@ printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$exe" >"$launcher"
 chmod +x "$launcher"
 check "typed into under Wine" env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-letters.sh" "$launcher" \
     "$version" "$qr_content" ${address:+"$address"}
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
+# Windows of the program are found by their class: the one above must be gone
+# from the X server first, which may take a moment after its process.
+no_program_window() { [[ -z "$(windows_of 0)" ]]; }
+poll 30 no_program_window
 check "keys typed during long commands reach the text under Wine" \
     env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-long-commands.sh" "$launcher"
 "$wineserver" -k 2>/dev/null || true
