@@ -14,6 +14,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void roundTripOfEveryShortString();
+    void caretKeepsItsPlace_data();
+    void caretKeepsItsPlace();
 };
 
 void TestXSystem::fromXSystem_data()
@@ -99,6 +101,14 @@ void TestXSystem::fromXSystem_data()
                                                             << "Mi ŝatas ĝin. Ĉu?";
     QTest::newRow("too long for an extension") << "Jen.cxiuflanke"
                                                << "Jen.ĉiuflanke";
+    QTest::newRow("a file name before a sentence's full stop") << "Malfermu cxapo.txt."
+                                                               << "Malfermu cxapo.txt.";
+    QTest::newRow("a file name before other closing marks") << "(cxapo.txt)! cxapo.txt?"
+                                                            << "(cxapo.txt)! cxapo.txt?";
+    QTest::newRow("an extension of five is a file name") << "cxapo.abcde"
+                                                         << "cxapo.abcde";
+    QTest::newRow("an extension of six is none") << "cxapo.abcdef"
+                                                 << "ĉapo.abcdef";
 }
 
 void TestXSystem::fromXSystem()
@@ -219,6 +229,56 @@ void TestXSystem::roundTripOfEveryShortString()
         strings = longer;
     }
     QCOMPARE(checked, 13 + 13 * 13 + 13 * 13 * 13 + 13 * 13 * 13 * 13 + 13 * 13 * 13 * 13 * 13);
+}
+
+namespace {
+enum class Direction { FromXSystem, ToXSystem };
+}
+Q_DECLARE_METATYPE(Direction)
+
+// The caret, given to a conversion, moves only by what changed before it:
+// what a web address or a file name holds is not converted, so a caret
+// inside one moves only by what changed in front of it.
+void TestXSystem::caretKeepsItsPlace_data()
+{
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<QString>("text"); // "|" marks the caret
+    QTest::addColumn<QString>("expected");
+    const auto from = Direction::FromXSystem;
+    const auto to = Direction::ToXSystem;
+
+    QTest::newRow("from: after a converted letter") << from << "cxu |vi"
+                                                    << "ĉu |vi";
+    QTest::newRow("from: between c and x") << from << "c|xu"
+                                           << "ĉ|u";
+    QTest::newRow("from: before everything") << from << "|cxu"
+                                             << "|ĉu";
+    QTest::newRow("from: inside a web address") << from << "cxu https://eo.org/cx|apo sxi"
+                                                << "ĉu https://eo.org/cx|apo ŝi";
+    QTest::newRow("from: inside a file name") << from << "cxu cx|apo.txt sxi"
+                                              << "ĉu cx|apo.txt ŝi";
+    QTest::newRow("from: inside an e-mail address") << from << "sxi sx|i@eo.org"
+                                                    << "ŝi sx|i@eo.org";
+    QTest::newRow("to: after a converted letter") << to << "ĉu |vi"
+                                                  << "cxu |vi";
+    QTest::newRow("to: after the letter itself") << to << "ĉ|u"
+                                                 << "cx|u";
+    QTest::newRow("to: inside a web address") << to << "ĉu https://eo.org/ĉ|apo ŝi"
+                                              << "cxu https://eo.org/ĉ|apo sxi";
+    QTest::newRow("to: inside a file name") << to << "ĉu ĉ|apo.txt ŝi"
+                                            << "cxu ĉ|apo.txt sxi";
+}
+
+void TestXSystem::caretKeepsItsPlace()
+{
+    QFETCH(Direction, direction);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    qsizetype caret = text.indexOf(u'|');
+    text.remove(caret, 1);
+    const QString converted = direction == Direction::FromXSystem ? ::fromXSystem(text, &caret)
+                                                                  : ::toXSystem(text, &caret);
+    QCOMPARE(converted.first(caret) + u'|' + converted.sliced(caret), expected);
 }
 
 QTEST_APPLESS_MAIN(TestXSystem)
