@@ -329,31 +329,39 @@ bool isLeftAlone(QStringView word)
         isEmailAddress(core) || hasFileExtension(core);
 }
 
-using AppendConverted = void (*)(QStringView, Output &);
+enum class Direction { FromXSystem, ToXSystem };
 
-void appendWord(QStringView word, AppendConverted appendConverted, Output &out)
+void appendConverted(Direction direction, QStringView word, Output &out)
+{
+    if (direction == Direction::FromXSystem)
+        appendWordFromXSystem(word, out);
+    else
+        appendWordToXSystem(word, out);
+}
+
+void appendWord(QStringView word, Direction direction, Output &out)
 {
     if (isLeftAlone(word))
         append(out, word);
     else
-        appendConverted(word, out);
+        appendConverted(direction, word, out);
 }
 
 // Where a place `offset` code units into a word goes once the word is
 // converted: after the conversion of what stands before it.
-qsizetype movedInWord(QStringView word, qsizetype offset, AppendConverted appendConverted)
+qsizetype movedInWord(QStringView word, qsizetype offset, Direction direction)
 {
     if (offset == 0 || isLeftAlone(word))
         return offset;
     Output before;
-    appendConverted(word.first(offset), before);
+    appendConverted(direction, word.first(offset), before);
     return qsizetype(before.size());
 }
 
 // Converts the text word by word (a word runs up to the next white space),
 // leaving white space and the words above as they are, and moves `position`
 // with it.
-QString convertWords(const QString &text, qsizetype reserve, AppendConverted appendConverted,
+QString convertWords(const QString &text, qsizetype reserve, Direction direction,
                      qsizetype *position)
 {
     Output result;
@@ -374,8 +382,8 @@ QString convertWords(const QString &text, qsizetype reserve, AppendConverted app
         const QStringView word = all.sliced(wordStart, i - wordStart);
         if (place >= wordStart && place < i)
             *position =
-                qsizetype(result.size()) + movedInWord(word, place - wordStart, appendConverted);
-        appendWord(word, appendConverted, result);
+                qsizetype(result.size()) + movedInWord(word, place - wordStart, direction);
+        appendWord(word, direction, result);
     }
     if (place >= size)
         *position = qsizetype(result.size());
@@ -388,10 +396,10 @@ QString convertWords(const QString &text, qsizetype reserve, AppendConverted app
 
 QString fromXSystem(const QString &text, qsizetype *position)
 {
-    return convertWords(text, text.size(), &appendWordFromXSystem, position);
+    return convertWords(text, text.size(), Direction::FromXSystem, position);
 }
 
 QString toXSystem(const QString &text, qsizetype *position)
 {
-    return convertWords(text, text.size() + text.size() / 8, &appendWordToXSystem, position);
+    return convertWords(text, text.size() + text.size() / 8, Direction::ToXSystem, position);
 }

@@ -3,6 +3,7 @@
 #include "busycommand.h"
 #include "formtesting.h"
 #include "tform1.h"
+#include "textareamenu.h"
 #include "translator.h"
 
 #include <QClipboard>
@@ -78,7 +79,7 @@ void TestBusyCommand::menuCommandRunsBusyAfterTheMenuHasGone()
     form->Memo1->insertPlainText(QStringLiteral(" jes"));
     QGuiApplication::clipboard()->setText(QStringLiteral("alglui"));
 
-    const std::unique_ptr<QMenu> menu(form->createMemo1ContextMenu());
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
     QAction *action = actionNamed(*menu, item);
     QVERIFY(action);
     QVERIFY(action->isEnabled());
@@ -107,7 +108,7 @@ void TestBusyCommand::closingTheMenuWithoutACommandLeavesNoWaitCursor()
 {
     const auto form = shownForm();
     QVERIFY(form);
-    const std::unique_ptr<QMenu> menu(form->createMemo1ContextMenu());
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
     menu->popup(form->Memo1->mapToGlobal(QPoint(20, 20)));
     QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
     QTest::keyClick(menu.get(), Qt::Key_Escape);

@@ -1,7 +1,10 @@
 // The text area's context menu: letters without F-keys, the x-system
 // conversions, copying everything, the About box.
+#include "aboutbox.h"
 #include "formtesting.h"
 #include "tform1.h"
+#include "textareamenu.h"
+#include "textconversion.h"
 #include "translator.h"
 #include "velnoro_version.h"
 
@@ -90,7 +93,7 @@ void TestMenu::initTestCase()
 void TestMenu::menuSpeaksEsperanto()
 {
     TForm1 form;
-    const std::unique_ptr<QMenu> menu(form.createMemo1ContextMenu());
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
     QStringList texts;
     for (const QAction *action : actionsOf(*menu))
         texts << plainText(*action);
@@ -133,7 +136,7 @@ void TestMenu::letterItemsInsertAsTheirKeys()
     QVERIFY(byMenu);
     byMenu->Memo1->setPlainText(QStringLiteral("saluton"));
     select(*byMenu->Memo1, 1, 5);
-    const std::unique_ptr<QMenu> menu(byMenu->createMemo1ContextMenu());
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*byMenu));
     actionsOf(*actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu()).at(item)->trigger();
 
     TForm1 byKey;
@@ -154,7 +157,7 @@ void TestMenu::letterItemIsItsOwnUndoStep()
     QVERIFY(form);
     QPlainTextEdit &memo = *form->Memo1;
     QTest::keyClicks(&memo, QStringLiteral("ab"));
-    const std::unique_ptr<QMenu> menu(form->createMemo1ContextMenu());
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
     actionsOf(*actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu()).at(1)->trigger();
     QTest::keyClicks(&memo, QStringLiteral("in"));
     QCOMPARE(memo.toPlainText(), QStringLiteral("abĝin"));
@@ -212,7 +215,7 @@ void TestMenu::conversion()
     QPlainTextEdit &memo = *form.Memo1;
     memo.setPlainText(text);
     select(memo, anchor, position);
-    const std::unique_ptr<QMenu> menu(form.createMemo1ContextMenu());
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
     actionNamed(*menu, action)->trigger();
 
     QCOMPARE(memo.toPlainText(), expected);
@@ -229,7 +232,7 @@ void TestMenu::conversionIsOneUndoStep()
     QPlainTextEdit &memo = *form->Memo1;
     QTest::keyClicks(&memo, QStringLiteral("cxu sxi"));
     memo.selectAll();
-    form->convertFromXSystem();
+    convertSelectionOrAll(*form->Memo1, Conversion::FromXSystem);
     QCOMPARE(memo.toPlainText(), QStringLiteral("ĉu ŝi"));
     memo.moveCursor(QTextCursor::End);
     QTest::keyClicks(&memo, QStringLiteral("!"));
@@ -252,7 +255,7 @@ void TestMenu::writingGoesOnAtTheCaretAfterAConversion()
     cursor.setPosition(4); // after "cxu "
     memo.setTextCursor(cursor);
 
-    const std::unique_ptr<QMenu> menu(form->createMemo1ContextMenu());
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
     actionNamed(*menu, convertToLetters)->trigger();
     QVERIFY(!memo.textCursor().hasSelection());
     QTest::keyClicks(&memo, QStringLiteral("X"));
@@ -288,7 +291,7 @@ void TestMenu::conversionKeepsTheView()
     memo.verticalScrollBar()->setValue(firstLineShown);
     QCOMPARE(memo.verticalScrollBar()->value(), firstLineShown);
 
-    form->convertFromXSystem();
+    convertSelectionOrAll(*form->Memo1, Conversion::FromXSystem);
 
     QCOMPARE(memo.verticalScrollBar()->value(), firstLineShown);
     QCOMPARE(memo.textCursor().blockNumber(), 200);
@@ -305,7 +308,7 @@ void TestMenu::copyAllLeavesSelectionAlone()
     select(memo, 5, 2);
     QGuiApplication::clipboard()->setText(QStringLiteral("malnova"));
 
-    const std::unique_ptr<QMenu> menu(form.createMemo1ContextMenu());
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
     actionNamed(*menu, QStringLiteral("Kopii ĉion"))->trigger();
 
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unu\nĉu du"));
@@ -366,7 +369,7 @@ void TestMenu::aboutBox()
             buttons << button->text().remove(QLatin1Char('&'));
         box->accept();
     });
-    const std::unique_ptr<QMenu> menu(form.createMemo1ContextMenu());
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
     actionNamed(*menu, QStringLiteral("Pri Velnoro"))->trigger();
 
     QCOMPARE(title, QStringLiteral("Pri Velnoro"));
@@ -398,7 +401,7 @@ void TestMenu::aboutBoxKeepsRoomBetweenColumns()
 {
     QTextDocument document;
     document.setDefaultFont(QApplication::font("QMessageBoxLabel"));
-    document.setHtml(TForm1::aboutText());
+    document.setHtml(AboutBox::text());
     QTextTable *table = nullptr;
     for (QTextFrame *frame : document.rootFrame()->childFrames()) {
         if ((table = qobject_cast<QTextTable *>(frame)))

@@ -41,7 +41,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TextAreaMenu</name>
     <message>
         <source>&amp;Insert letter</source>
         <translation>&amp;Enmeti literon</translation>
@@ -59,13 +59,19 @@
         <translation>Kopii ĉi&amp;on</translation>
     </message>
     <message>
-        <source>&amp;Copy the address</source>
-        <translation>&amp;Kopii la adreson</translation>
-    </message>
-    <message>
         <source>A&amp;bout Velnoro</source>
         <translation>&amp;Pri Velnoro</translation>
     </message>
+</context>
+<context>
+    <name>TextConversion</name>
+    <message>
+        <source>Web addresses, e-mail addresses and file names stay as they are, and so does ux after a consonant, as in Linux.</source>
+        <translation>Retadresoj, retpoŝtadresoj kaj dosiernomoj restas kiaj ili estas, kaj same ux post konsonanto, kiel en Linux.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
     <message>
         <source>About Velnoro</source>
         <translation>Pri Velnoro</translation>
@@ -103,12 +109,15 @@
         <translation>La konverto faras el cx, gx, hx, jx, sx kaj ux ĉapelitajn literojn, kaj inverse.</translation>
     </message>
     <message>
-        <source>Web addresses, e-mail addresses and file names stay as they are, and so does ux after a consonant, as in Linux.</source>
-        <translation>Retadresoj, retpoŝtadresoj kaj dosiernomoj restas kiaj ili estas, kaj same ux post konsonanto, kiel en Linux.</translation>
-    </message>
-    <message>
         <source>The right mouse button, the Menu key or Shift+F10 opens the menu with the letters and the conversions.</source>
         <translation>La dekstra musbutono, la menuklavo aŭ Shift+F10 malfermas la menuon kun la literoj kaj la konvertoj.</translation>
+    </message>
+</context>
+<context>
+    <name>DonationNotice</name>
+    <message>
+        <source>&amp;Copy the address</source>
+        <translation>&amp;Kopii la adreson</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,60 @@
+#include "textareamenu.h"
+
+#include "aboutbox.h"
+#include "busycommand.h"
+#include "letters.h"
+#include "tform1.h"
+#include "textconversion.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+QMenu *TextAreaMenu::create(TForm1 &form)
+{
+    TMemo &memo = *form.Memo1;
+    QMenu *menu = memo.createStandardContextMenu();
+    menu->addSeparator();
+
+    addLetterItems(*menu->addMenu(tr("&Insert letter")), form);
+    QAction *fromX = menu->addAction(tr("Convert the &x-system to letters"));
+    QAction *toX = menu->addAction(tr("Convert letters to the x-&system"));
+    QObject::connect(fromX, &QAction::triggered, &memo,
+                     [&memo] { convertSelectionOrAll(memo, Conversion::FromXSystem); });
+    QObject::connect(toX, &QAction::triggered, &memo,
+                     [&memo] { convertSelectionOrAll(memo, Conversion::ToXSystem); });
+    for (QAction *conversion : {fromX, toX})
+        conversion->setToolTip(TextConversion::whatItLeavesAlone());
+    menu->setToolTipsVisible(true);
+    menu->addSeparator();
+    // The selection and the caret stay.
+    QObject::connect(menu->addAction(tr("Copy &all")), &QAction::triggered, &memo,
+                     [&memo] { QGuiApplication::clipboard()->setText(memo.toPlainText()); });
+    menu->addSeparator();
+    QObject::connect(menu->addAction(tr("A&bout Velnoro")), &QAction::triggered, &form,
+                     [&form] { AboutBox::show(&form); });
+    makeCommandsBusy(*menu, form);
+    return menu;
+}
+
+// The same letters as the keys, for keyboards whose F-keys need Fn. The key
+// is only named beside each letter: no shortcut is registered, the keys go on
+// working through the key handler alone.
+void TextAreaMenu::addLetterItems(QMenu &letters, TForm1 &form)
+{
+    for (const bool capital : {false, true}) {
+        for (const EsperantoLetter &letter : esperantoLetters) {
+            const TShiftState shift = capital ? TShiftState{ssShift} : TShiftState{};
+            const Qt::Key fKey = Qt::Key(Qt::Key_F1 + letter.functionKey - 1);
+            const QKeySequence keys(capital ? (Qt::SHIFT | fKey) : QKeyCombination(fKey));
+            QAction *action =
+                letters.addAction(QChar(capital ? letter.capital : letter.small) +
+                                  QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
+            QObject::connect(action, &QAction::triggered, &form,
+                             [&form, key = letter.keyCode(), shift] {
+                                 TKeyCode code = key;
+                                 form.Memo1KeyDown(form.Memo1, code, shift);
+                             });
+        }
+    }
+}
