@@ -7,8 +7,8 @@
 //   velnoro-bench keys SAMPLES      per key, at several document sizes
 //   velnoro-bench convert RUNS      the x-system conversions of 10 MB, against a paste
 #include "appsetup.h"
-#include "tform1.h"
 #include "textconversion.h"
+#include "tform1.h"
 #include "xsystem.h"
 
 #include <QApplication>
@@ -203,9 +203,12 @@ int runConversion(int runs)
     std::vector<Nanoseconds> paste;
     for (int run = 0; run < runs; ++run) {
         for (Row &row : rows) {
-            row.toLetters.push_back(
-                timeIt(xText, row.start, [](TForm1 &w) { convertSelectionOrAll(*w.Memo1, Conversion::FromXSystem); }));
-            row.toX.push_back(timeIt(letters, row.start, [](TForm1 &w) { convertSelectionOrAll(*w.Memo1, Conversion::ToXSystem); }));
+            row.toLetters.push_back(timeIt(xText, row.start, [](TForm1 &w) {
+                convertSelectionOrAll(*w.Memo1, Conversion::FromXSystem);
+            }));
+            row.toX.push_back(timeIt(letters, row.start, [](TForm1 &w) {
+                convertSelectionOrAll(*w.Memo1, Conversion::ToXSystem);
+            }));
         }
         QGuiApplication::clipboard()->setText(letters);
         paste.push_back(timeIt(xText, Start::AllSelected, [](TForm1 &w) { w.Memo1->paste(); }));

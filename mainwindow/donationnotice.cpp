@@ -13,7 +13,8 @@ DonationNotice::DonationNotice(QLabel &notice, QLabel &picture) : QObject(&notic
 {
     const QString example = notice.property(lineProperty).toString();
     notice.setText(notice.text().replace(example, QStringLiteral(VELNORO_DONATION_LINE)));
-    for (QWidget *showingAddress : {static_cast<QWidget *>(&notice), static_cast<QWidget *>(&picture)}) {
+    for (QWidget *showingAddress :
+         {static_cast<QWidget *>(&notice), static_cast<QWidget *>(&picture)}) {
         showingAddress->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(showingAddress, &QWidget::customContextMenuRequested, this,
                 [this, showingAddress](const QPoint &position) {

@@ -3,8 +3,8 @@
 #include "aboutbox.h"
 #include "busycommand.h"
 #include "letters.h"
-#include "tform1.h"
 #include "textconversion.h"
+#include "tform1.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,13 +1,15 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "captionroom.h"
 #include "donationnotice.h"
-#include "formlayout.h"
 #include "keyadapter.h"
 #include "letters.h"
+#include "noticeplace.h"
 #include "textareamenu.h"
 #include "textinsert.h"
 #include "velnoro_version.h"
+#include "windowfit.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -34,7 +36,13 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         QStringLiteral("Velnoro v %1.%2").arg(VELNORO_VERSION_MAJOR).arg(VELNORO_VERSION_MINOR));
     StatusBar1->showMessage(StatusBar1->property(simpleTextProperty).toString());
     new DonationNotice(*Label1, *Image1);
-    new FormLayout(*this, *GroupBox1, *Image1, *Label1);
+    // The stored layout, kept whole on real desktops, in this order: the
+    // notice's place is measured against the stored margins, and the window
+    // is fitted to the screen from its first size.
+    auto *noticePlace = new NoticePlace(*this, *GroupBox1, *Image1, *Label1);
+    new CaptionRoom(*GroupBox1);
+    noticePlace->widenWindowToShowIt();
+    new WindowFit(*this);
 
     Memo1->installEventFilter(this);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);

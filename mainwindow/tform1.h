@@ -18,8 +18,10 @@ class TForm1;
 // The one window: a text area in which F1..F6 give the Esperanto letters with
 // diacritics. This class holds the window, its key filter and the letter
 // keys' handler, and wires the rooms that do the rest: the text area's menu
-// (textareamenu.*), the notice's donation line (donationnotice.*) and the
-// layout's repair on real desktops (formlayout.*). Every position, size,
+// (textareamenu.*), the notice's donation line (donationnotice.*), and the
+// stored layout kept whole on real desktops: the notice's place
+// (noticeplace.*), the caption's room (captionroom.*) and the window's fit
+// on the screen (windowfit.*). Every position, size,
 // caption and picture comes from the form (tform1.ui, which Qt Designer
 // opens as it is); the build's release replaces the form's in the caption.
 class TForm1 : public QMainWindow

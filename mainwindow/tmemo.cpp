@@ -3,12 +3,12 @@
 #include "busycommand.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QStyleHints>
-#include <QTimer>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStyleHints>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -34,8 +34,7 @@ bool holdsSomething(const QMimeData *source)
 } // namespace
 
 TMemo::TMemo(QWidget *parent)
-    : QPlainTextEdit(parent),
-      flashTime(QGuiApplication::styleHints()->cursorFlashTime()),
+    : QPlainTextEdit(parent), flashTime(QGuiApplication::styleHints()->cursorFlashTime()),
       blinkingStops(new QTimer(this))
 {
     blinkingStops->setSingleShot(true);

@@ -381,8 +381,7 @@ QString convertWords(const QString &text, qsizetype reserve, Direction direction
             ++i;
         const QStringView word = all.sliced(wordStart, i - wordStart);
         if (place >= wordStart && place < i)
-            *position =
-                qsizetype(result.size()) + movedInWord(word, place - wordStart, direction);
+            *position = qsizetype(result.size()) + movedInWord(word, place - wordStart, direction);
         appendWord(word, direction, result);
     }
     if (place >= size)

@@ -2,8 +2,8 @@
 // area's menu only once the menu has closed.
 #include "busycommand.h"
 #include "formtesting.h"
-#include "tform1.h"
 #include "textareamenu.h"
+#include "tform1.h"
 #include "translator.h"
 
 #include <QClipboard>

@@ -2,9 +2,9 @@
 // conversions, copying everything, the About box.
 #include "aboutbox.h"
 #include "formtesting.h"
-#include "tform1.h"
 #include "textareamenu.h"
 #include "textconversion.h"
+#include "tform1.h"
 #include "translator.h"
 #include "velnoro_version.h"
 
@@ -391,7 +391,8 @@ void TestMenu::aboutBox()
     QFile licence(QStringLiteral(VELNORO_TEST_LICENSE_FILE));
     QVERIFY(licence.open(QIODevice::ReadOnly));
     QCOMPARE(details, QString::fromUtf8(licence.readAll()));
-    QVERIFY2(text.contains(QStringLiteral("/usr/share/doc/&lt;pako&gt;/copyright")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("/usr/share/doc/&lt;pako&gt;/copyright")),
+             qPrintable(text));
     QCOMPARE(buttons, QStringList({"Bone", "Montri detalojn..."}));
 }
 

@@ -5,9 +5,9 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QStyleHints>
 #include <QLabel>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
 

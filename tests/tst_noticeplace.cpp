@@ -1,7 +1,8 @@
-// The layout repair on a small form of its own, built here the way the
+// The notice's place on a small form of its own, built here the way the
 // stored form is built: a captioned frame with a text area over a picture
 // strip, and a notice placed freely on the strip.
-#include "formlayout.h"
+#include "captionroom.h"
+#include "noticeplace.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -37,13 +38,15 @@ struct SmallForm
         layout->addWidget(strip);
         const QPoint stripCorner(frameMargins.left(), 400 - frameMargins.bottom() - stripHeight);
         notice->setGeometry(QRect(stripCorner + place, QSize(200, 60)));
-        new FormLayout(window, *frame, *strip, *notice);
+        auto *noticePlace = new NoticePlace(window, *frame, *strip, *notice);
+        new CaptionRoom(*frame);
+        noticePlace->widenWindowToShowIt();
     }
 };
 
 } // namespace
 
-class TestFormLayout : public QObject
+class TestNoticePlace : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +55,7 @@ private slots:
     void noticeKeepsItsDrawnPlaceOnTheStrip();
 };
 
-void TestFormLayout::noticeKeepsItsDrawnPlaceOnTheStrip_data()
+void TestNoticePlace::noticeKeepsItsDrawnPlaceOnTheStrip_data()
 {
     QTest::addColumn<QPoint>("place");
     QTest::newRow("the stored form's place") << QPoint(264, 18);
@@ -62,7 +65,7 @@ void TestFormLayout::noticeKeepsItsDrawnPlaceOnTheStrip_data()
 
 // Wherever the form draws the notice, it stays there relative to the strip,
 // at the first size and as the window grows.
-void TestFormLayout::noticeKeepsItsDrawnPlaceOnTheStrip()
+void TestNoticePlace::noticeKeepsItsDrawnPlaceOnTheStrip()
 {
     QFETCH(QPoint, place);
     SmallForm form(place);
@@ -75,5 +78,5 @@ void TestFormLayout::noticeKeepsItsDrawnPlaceOnTheStrip()
     QCOMPARE(form.notice->pos() - form.strip->pos(), place);
 }
 
-QTEST_MAIN(TestFormLayout)
-#include "tst_formlayout.moc"
+QTEST_MAIN(TestNoticePlace)
+#include "tst_noticeplace.moc"
