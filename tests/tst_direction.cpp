@@ -5,6 +5,7 @@
 // line starts at the left.
 #include "appsetup.h"
 #include "formtesting.h"
+#include "storedlayout.h"
 #include "tform1.h"
 
 #include <QLabel>
@@ -76,8 +77,9 @@ void TestDirection::layoutStaysLeftToRight()
              qPrintable(QStringLiteral("QR modules in columns %1 to %2").arg(first).arg(last)));
     const QRect picture(form.Image1->pos(), QSize(250, 250));
     QVERIFY(!form.Label1->geometry().intersects(picture));
-    QCOMPARE(inClientArea(*form.Label1).topLeft(), QPoint(264, 421));
-    QCOMPARE(inClientArea(*form.Memo1), QRect(0, 0, 741, 403));
+    const StoredLayout &stored = StoredLayout::read();
+    QCOMPARE(inClientArea(*form.Label1).topLeft(), stored.notice.topLeft());
+    QCOMPARE(inClientArea(*form.Memo1), stored.memo(stored.windowSize));
 
     // Qt draws plain text in the direction its painter has, which comes
     // from the application, not the window: the status line's ink.

@@ -2,6 +2,7 @@
 // caption is never covered, the notice never cut, the QR picture never
 // scaled. CTest runs this at scale 1 and 1.5 (QT_SCALE_FACTOR).
 #include "formtesting.h"
+#include "storedlayout.h"
 #include "tform1.h"
 
 #include <QLabel>
@@ -11,7 +12,11 @@
 
 namespace {
 
-const QSize storedSize(745, 696);
+// Read once the application exists: the form is built to read it.
+QSize storedSize()
+{
+    return StoredLayout::read().windowSize;
+}
 
 // The lowest row of the group box, as painted without its children, that
 // holds a pixel of the caption's colour; -1 if none.
@@ -114,16 +119,17 @@ void TestFonts::window()
                                 .arg(visible.bottom() + 1)));
     }
 
-    QCOMPARE(form.Image1->height(), 250);
+    QCOMPARE(form.Image1->height(), StoredLayout::read().stripHeight);
     QCOMPARE(form.Image1->pixmap().deviceIndependentSize(), QSizeF(250, 250));
     QVERIFY(!form.Image1->hasScaledContents());
 
     // At the toolkit's own font the stored layout holds to the pixel.
     if (font == defaultFont) {
-        QCOMPARE(form.size(), storedSize);
-        QCOMPARE(form.pos(), QPoint(280, 111));
-        QCOMPARE(inClientArea(*form.Memo1), QRect(0, 0, 741, 403));
-        QCOMPARE(inClientArea(label), QRect(264, 421, 464, 235));
+        QCOMPARE(form.size(), storedSize());
+        const StoredLayout &stored = StoredLayout::read();
+        QCOMPARE(form.pos(), stored.position);
+        QCOMPARE(inClientArea(*form.Memo1), stored.memo(storedSize()));
+        QCOMPARE(inClientArea(label), stored.notice);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "formtesting.h"
 #include "release.h"
+#include "storedlayout.h"
 #include "tform1.h"
 #include "translator.h"
 #include "velnoro_version.h"
@@ -106,8 +107,9 @@ void TestForm1::windowFromStoredLayout()
     QCOMPARE(
         form.windowTitle(),
         QStringLiteral("Velnoro v %1.%2").arg(VELNORO_VERSION_MAJOR).arg(VELNORO_VERSION_MINOR));
-    QCOMPARE(form.pos(), QPoint(280, 111));
-    QCOMPARE(form.size(), QSize(745, 696));
+    const StoredLayout &stored = StoredLayout::read();
+    QCOMPARE(form.pos(), stored.position);
+    QCOMPARE(form.size(), stored.windowSize);
 
     // The ordinary sizeable frame with minimise, maximise and close.
     QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Window);
@@ -116,8 +118,8 @@ void TestForm1::windowFromStoredLayout()
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.pos(), QPoint(280, 111));
-    QCOMPARE(form.size(), QSize(745, 696));
+    QCOMPARE(form.pos(), stored.position);
+    QCOMPARE(form.size(), stored.windowSize);
 }
 
 void TestForm1::windowIcon()
@@ -177,19 +179,20 @@ void TestForm1::componentTree()
     QCOMPARE(
         groupBox->title(),
         QStringLiteral("Bonvolu skribi ŝĝŭĵĥĉ per klavaroj <F1-F6>, ŜĜŬĴĤĈ <SHIFT + (F1-F6)>"));
-    QCOMPARE(groupBox->geometry(), QRect(0, 0, 745, 673));
+    const StoredLayout &stored = StoredLayout::read();
+    QCOMPARE(groupBox->geometry(), stored.frame(stored.windowSize));
 
     auto *memo =
         groupBox->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"), Qt::FindDirectChildrenOnly);
     QVERIFY(memo);
     QCOMPARE(form.Memo1, memo);
 
-    // The frame's client area is the group box less 2 pixels at each side and
-    // 18 at the top, where the caption is: 741 x 653. The text area and the
-    // picture strip share it from top to bottom.
+    // The frame's client area is the group box less the stored margins, the
+    // top one holding the caption. The text area and the picture strip share
+    // it from top to bottom.
     const auto clientAreaInUse = [&] { return memo->geometry().united(form.Image1->geometry()); };
-    const QRect storedClientArea = groupBox->rect().adjusted(2, 18, -2, -2);
-    QCOMPARE(storedClientArea.size(), QSize(741, 653));
+    const QRect storedClientArea = groupBox->rect().marginsRemoved(stored.frameMargins);
+    QCOMPARE(storedClientArea.size(), stored.clientArea(stored.windowSize));
     QCOMPARE(clientAreaInUse(), storedClientArea);
     QCOMPARE(inClientArea(*memo).topLeft(), QPoint(0, 0));
 

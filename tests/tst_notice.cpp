@@ -1,5 +1,6 @@
 #include "bitcoinaddress.h"
 #include "formtesting.h"
+#include "storedlayout.h"
 #include "tform1.h"
 #include "translator.h"
 
@@ -21,7 +22,11 @@
 
 namespace {
 
-const QSize storedSize(745, 696);
+// Read once the application exists: the form is built to read it.
+QSize storedSize()
+{
+    return StoredLayout::read().windowSize;
+}
 
 // The part of the notice that is drawn, in the client area; empty if none.
 QRect shownPartOfNotice(const TForm1 &form)
@@ -55,7 +60,7 @@ QString contentOfShownPicture()
     TForm1 form;
     QTemporaryDir dir;
     const QString shot = dir.filePath(QStringLiteral("strip.png"));
-    if (!resizeShownForm(form, storedSize) || !form.Image1->grab().save(shot))
+    if (!resizeShownForm(form, storedSize()) || !form.Image1->grab().save(shot))
         return {};
     QProcess reader;
     reader.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), shot});
@@ -98,34 +103,32 @@ void TestNotice::geometry_data()
     QTest::addColumn<QRect>("labelShown");
     QTest::addColumn<QRect>("statusBar");
 
-    // At the stored size the label's last 3 pixels fall below the client area.
-    QTest::newRow("stored size") << storedSize << QRect(0, 0, 741, 403) << QRect(0, 403, 741, 250)
-                                 << QRect(264, 421, 464, 235) << QRect(264, 421, 464, 232)
-                                 << QRect(0, 673, 745, 23);
+    // Everything as the stored form has it, at a window size; the notice
+    // keeps its place on the strip and is cut at the frame's client area.
+    const StoredLayout &stored = StoredLayout::read();
+    const auto row = [&](const char *name, QSize window) {
+        const QRect label(stored.strip(window).topLeft() + stored.noticeOnStrip(),
+                          stored.notice.size());
+        QTest::newRow(name) << window << stored.memo(window) << stored.strip(window) << label
+                            << label.intersected(QRect(QPoint(), stored.clientArea(window)))
+                            << stored.statusBar(window);
+    };
+    const QSize size = storedSize();
+    const int noticeLeft = stored.notice.left();
+    const int frameSides = stored.frameMargins.left() + stored.frameMargins.right();
+    // At the stored size the label's last pixels fall below the client area.
+    row("stored size", size);
     // All extra height goes to the text area; the strip and the notice on it move down.
-    QTest::newRow("19 px taller") << QSize(745, 715) << QRect(0, 0, 741, 422)
-                                  << QRect(0, 422, 741, 250) << QRect(264, 440, 464, 235)
-                                  << QRect(264, 440, 464, 232) << QRect(0, 692, 745, 23);
-    QTest::newRow("500 px taller")
-        << QSize(745, 1196) << QRect(0, 0, 741, 903) << QRect(0, 903, 741, 250)
-        << QRect(264, 921, 464, 235) << QRect(264, 921, 464, 232) << QRect(0, 1173, 745, 23);
-    QTest::newRow("wider") << QSize(1045, 696) << QRect(0, 0, 1041, 403) << QRect(0, 403, 1041, 250)
-                           << QRect(264, 421, 464, 235) << QRect(264, 421, 464, 232)
-                           << QRect(0, 673, 1045, 23);
+    row("19 px taller", size + QSize(0, 19));
+    row("500 px taller", size + QSize(0, 500));
+    row("wider", size + QSize(300, 0));
     // Narrower: the notice is cut at the client area's right edge ...
-    QTest::newRow("400 wide") << QSize(400, 696) << QRect(0, 0, 396, 403) << QRect(0, 403, 396, 250)
-                              << QRect(264, 421, 464, 235) << QRect(264, 421, 132, 232)
-                              << QRect(0, 673, 400, 23);
-    QTest::newRow("client 265 wide")
-        << QSize(269, 696) << QRect(0, 0, 265, 403) << QRect(0, 403, 265, 250)
-        << QRect(264, 421, 464, 235) << QRect(264, 421, 1, 232) << QRect(0, 673, 269, 23);
-    // ... and hidden once the client area is narrower than 264 pixels.
-    QTest::newRow("client 264 wide")
-        << QSize(268, 696) << QRect(0, 0, 264, 403) << QRect(0, 403, 264, 250)
-        << QRect(264, 421, 464, 235) << QRect() << QRect(0, 673, 268, 23);
-    QTest::newRow("client 200 wide")
-        << QSize(204, 696) << QRect(0, 0, 200, 403) << QRect(0, 403, 200, 250)
-        << QRect(264, 421, 464, 235) << QRect() << QRect(0, 673, 204, 23);
+    row("400 wide", QSize(400, size.height()));
+    row("client 1 px wider than the notice's left",
+        QSize(noticeLeft + 1 + frameSides, size.height()));
+    // ... and hidden once the client area ends where it begins.
+    row("client as wide as the notice's left", QSize(noticeLeft + frameSides, size.height()));
+    row("client 200 wide", QSize(200 + frameSides, size.height()));
 }
 
 void TestNotice::geometry()
@@ -140,7 +143,7 @@ void TestNotice::geometry()
     TForm1 form;
     QVERIFY(resizeShownForm(form, windowSize));
 
-    QCOMPARE(form.GroupBox1->geometry(), QRect(0, 0, windowSize.width(), windowSize.height() - 23));
+    QCOMPARE(form.GroupBox1->geometry(), StoredLayout::read().frame(windowSize));
     QCOMPARE(inClientArea(*form.Memo1), memo);
     QCOMPARE(inClientArea(*form.Image1), strip);
     QCOMPARE(inClientArea(*form.Label1), label);
@@ -156,10 +159,10 @@ void TestNotice::noticeStaysClearOfTheText()
     QVERIFY(children.indexOf(form.Label1) > children.indexOf(form.Image1));
 
     for (int extra = 0; extra <= 600; extra += 40) {
-        QVERIFY(resizeShownForm(form, storedSize + QSize(0, extra)));
+        QVERIFY(resizeShownForm(form, storedSize() + QSize(0, extra)));
         QVERIFY2(!form.Memo1->geometry().intersects(form.Label1->geometry()),
                  qPrintable(QStringLiteral("%1 px taller").arg(extra)));
-        QCOMPARE(form.Label1->pos() - form.Image1->pos(), QPoint(264, 18));
+        QCOMPARE(form.Label1->pos() - form.Image1->pos(), StoredLayout::read().noticeOnStrip());
     }
     form.showMaximized();
     QTRY_VERIFY(form.isMaximized());
@@ -218,7 +221,7 @@ void TestNotice::pictureIsStoredUnscaledAtTopLeft()
     QCOMPARE(int(png.at(25)), 6);
 
     TForm1 form;
-    QVERIFY(resizeShownForm(form, storedSize + QSize(200, 100)));
+    QVERIFY(resizeShownForm(form, storedSize() + QSize(200, 100)));
     QCOMPARE(form.Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(!form.Image1->hasScaledContents());
     const QImage shown = form.Image1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -263,7 +266,7 @@ void TestNotice::addressCanBeCopied()
 {
     QFETCH(QString, widget);
     TForm1 form;
-    QVERIFY(resizeShownForm(form, storedSize));
+    QVERIFY(resizeShownForm(form, storedSize()));
     auto *clicked = form.findChild<QWidget *>(widget);
     QVERIFY(clicked);
     const QRect noticeBefore = form.Label1->geometry();

@@ -1,6 +1,7 @@
 // The window on a laptop's small screen, 1024 x 600 (CTest gives this test
 // that screen): all of it stays on the screen.
 #include "formtesting.h"
+#include "storedlayout.h"
 #include "tform1.h"
 
 #include <QLabel>
@@ -38,13 +39,13 @@ void TestSmallScreen::windowStaysOnTheScreen()
                          form.geometry().top() - form.frameGeometry().top(),
                          form.frameGeometry().right() - form.geometry().right(),
                          form.frameGeometry().bottom() - form.geometry().bottom());
-    QCOMPARE(form.width(), 745);
+    QCOMPARE(form.width(), StoredLayout::read().windowSize.width());
     QCOMPARE(form.frameGeometry().right(), 1023);
     QCOMPARE(form.frameGeometry().top(), 0);
     QCOMPARE(form.height(), 600 - frame.top() - frame.bottom());
     // The status bar and the picture strip are still there, at the bottom.
     QCOMPARE(form.StatusBar1->geometry().bottom(), form.height() - 1);
-    QCOMPARE(form.Image1->height(), 250);
+    QCOMPARE(form.Image1->height(), StoredLayout::read().stripHeight);
     QVERIFY(form.Memo1->height() > 100);
 }
 
