@@ -37,26 +37,17 @@ client_runtime="$work/client-runtime"
 mkdir -m 700 "$client_runtime"
 as_user=()
 user=
-sway=
-command=
-# The two below run from traps.
+session_name=sway-session
+# shellcheck source=scripts/lib/session.sh
+. "$(dirname "$0")/lib/session.sh"
+# Run from the EXIT trap.
 # shellcheck disable=SC2317
-stop_session() {
-    if [[ -n "$sway" ]]; then
-        kill "$sway" 2>/dev/null || true
-        wait "$sway" 2>/dev/null || true
-    fi
+stop() {
+    session_stop_server
     [[ -z "$user" ]] || userdel "$user" 2>/dev/null || true
     rm -rf "$work"
 }
-# shellcheck disable=SC2317
-stop_command() {
-    [[ -z "$command" ]] || kill "$command" 2>/dev/null || true
-    exit "$1"
-}
-trap stop_session EXIT
-trap 'stop_command 143' TERM
-trap 'stop_command 130' INT
+session_start stop
 
 if [[ $(id -u) -eq 0 ]]; then
     user="velnoro-wl$$"
@@ -75,34 +66,22 @@ chmod 644 "$work/config"
 sway_environment=(
     PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" LANG="${LANG:-C.UTF-8}"
 )
+session_log="$work/sway.log"
 "${as_user[@]}" env -i "${sway_environment[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman \
-    WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/config" >"$work/sway.log" 2>&1 &
-sway=$!
+    WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/config" >"$session_log" 2>&1 &
+session_server=$!
 
 # sway makes its Wayland socket and its IPC socket once it is ready.
 display=
 ipc=
-for _ in $(seq 300); do
+# Called by session_wait_for.
+# shellcheck disable=SC2317
+sockets_made() {
     display=$(cd "$runtime" && find . -maxdepth 1 -name 'wayland-*' -type s -printf '%f\n' | head -n1)
     ipc=$(find "$runtime" -maxdepth 1 -name 'sway-ipc.*.sock' -type s | head -n1)
-    [[ -n "$display" && -n "$ipc" ]] && break
-    kill -0 "$sway" 2>/dev/null || break
-    sleep 0.1
-done
-if [[ -z "$display" || -z "$ipc" ]]; then
-    echo "sway-session: sway did not start:" >&2
-    tail -n 20 "$work/sway.log" >&2
-    exit 1
-fi
+    [[ -n "$display" && -n "$ipc" ]]
+}
+session_wait_for sockets_made
 
-env -i PATH="$PATH" HOME="$client_runtime" XDG_RUNTIME_DIR="$client_runtime" \
-    LANG="${LANG:-C.UTF-8}" WAYLAND_DISPLAY="$runtime/$display" SWAYSOCK="$ipc" "$@" <&0 &
-command=$!
-status=0
-wait "$command" || status=$?
-command=
-if [[ $status -ne 0 ]] && ! kill -0 "$sway" 2>/dev/null; then
-    echo "sway-session: sway ended before the command did:" >&2
-    tail -n 20 "$work/sway.log" >&2
-fi
-exit "$status"
+session_run env -i PATH="$PATH" HOME="$client_runtime" XDG_RUNTIME_DIR="$client_runtime" \
+    LANG="${LANG:-C.UTF-8}" WAYLAND_DISPLAY="$runtime/$display" SWAYSOCK="$ipc" "$@"

@@ -3,16 +3,8 @@
 # into it through real key events, as a writer would, and writes a picture
 # of its window. scripts/screenshot.sh runs it in an X server of its own.
 #   usage: window-picture.sh PATH-TO-VELNORO OUTPUT.png
-root=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=tests/lib/harness.sh
-. "$root/tests/lib/harness.sh"
-app=$(realpath "${1:?usage: $0 PATH-TO-VELNORO OUTPUT.png}")
-out=$(realpath -m "${2:?usage: $0 PATH-TO-VELNORO OUTPUT.png}")
-export QT_QPA_PLATFORM=xcb
-
-launch "$app"
-window=$(window_of "$launched")
-focus "$window"
+# shellcheck source=scripts/lib/picture.sh
+. "$(dirname "$0")/lib/picture.sh"
 # "Ĉu vi ŝatas ĝin? Ĵaŭdon ĥoro kantos."
 xdotool key --delay 40 shift+F6
 xdotool type --delay 40 'u vi '
@@ -32,7 +24,6 @@ xdotool type --delay 40 'oro kantos.'
 typed() { [[ "$(window_text "$window")" == "Ĉu vi ŝatas ĝin? Ĵaŭdon ĥoro kantos." ]]; }
 poll 10 typed
 xdotool key ctrl+End
-mkdir -p "$(dirname "$out")"
 picture_without_selection() {
     import -window "$window" "$out" &&
         ! convert "$out" -format %c histogram:info: | grep -qi '#308CC6'

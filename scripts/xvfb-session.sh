@@ -26,27 +26,17 @@ if [[ $# -lt 2 ]]; then
 fi
 shift
 
+session_name=xvfb-session
+# shellcheck source=scripts/lib/session.sh
+. "$(dirname "$0")/lib/session.sh"
 work=$(mktemp -d)
-server=
-command=
-# The two below run from traps.
+# Run from the EXIT trap.
 # shellcheck disable=SC2317
-stop_server() {
-    if [[ -n "$server" ]]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
+stop() {
+    session_stop_server
     rm -rf "$work"
 }
-# Stopped from outside (a test's time-out), it stops the command too.
-# shellcheck disable=SC2317
-stop_command() {
-    [[ -z "$command" ]] || kill "$command" 2>/dev/null || true
-    exit "$1"
-}
-trap stop_server EXIT
-trap 'stop_command 143' TERM
-trap 'stop_command 130' INT
+session_start stop
 
 # The server accepts only clients that know this session's cookie. It reads
 # every entry of its file whatever display the entry names.
@@ -54,37 +44,19 @@ cookie=$(mcookie)
 touch "$work/server-auth" "$work/client-auth"
 xauth -q -f "$work/server-auth" add :0 . "$cookie"
 
+session_log="$work/server.log"
 Xvfb -displayfd 3 -auth "$work/server-auth" -noreset "${server_args[@]}" \
-    3>"$work/display" >"$work/server.log" 2>&1 &
-server=$!
+    3>"$work/display" >"$session_log" 2>&1 &
+session_server=$!
 
 # Xvfb writes its display number, a whole line, once it accepts connections.
 display=
-for _ in $(seq 300); do
-    read -r display <"$work/display" && break
-    display=
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.1
-done
-if [[ -z "$display" ]]; then
-    echo "xvfb-session: Xvfb did not start:" >&2
-    tail -n 20 "$work/server.log" >&2
-    exit 1
-fi
+# Called by session_wait_for.
+# shellcheck disable=SC2317
+display_written() { read -r display <"$work/display"; }
+session_wait_for display_written
 
 export DISPLAY=":$display"
 export XAUTHORITY="$work/client-auth"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
-
-# In the background, so that a signal is handled at once, not once the
-# command has ended; its input is still this script's.
-"$@" <&0 &
-command=$!
-status=0
-wait "$command" || status=$?
-command=
-if [[ $status -ne 0 ]] && ! kill -0 "$server" 2>/dev/null; then
-    echo "xvfb-session: the X server ended before the command did:" >&2
-    tail -n 20 "$work/server.log" >&2
-fi
-exit "$status"
+session_run "$@"
