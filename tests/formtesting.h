@@ -1,9 +1,14 @@
 #pragma once
 
+#include "storedlayout.h"
 #include "tform1.h"
 
+#include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -34,3 +39,96 @@ inline QRect inClientArea(const QWidget &widget)
     const auto &groupBox = static_cast<const QGroupBox &>(*widget.parentWidget());
     return widget.geometry().translated(-clientArea(groupBox).topLeft());
 }
+
+// The window at a size, shown; false if the platform never showed it so.
+inline bool resizeShownForm(TForm1 &form, const QSize &size)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    form.resize(size);
+    return QTest::qWaitFor([&] { return form.size() == size; });
+}
+
+// The window's size as the form stores it; read once the application
+// exists, as the form is built to read it.
+inline QSize storedSize()
+{
+    return StoredLayout::read().windowSize;
+}
+
+// The part of the notice that is drawn, in the client area; empty if none.
+inline QRect shownPartOfNotice(const TForm1 &form)
+{
+    const QLabel &label = *form.Label1;
+    if (label.isHidden())
+        return {};
+    const QRect shown = label.mask().isEmpty() ? label.rect() : label.mask().boundingRect();
+    return shown.translated(inClientArea(label).topLeft());
+}
+
+inline void select(QPlainTextEdit &memo, int anchor, int position)
+{
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+}
+
+inline void setTextAndSelection(QPlainTextEdit &memo, const QString &text, int anchor, int position)
+{
+    memo.setPlainText(text);
+    select(memo, anchor, position);
+}
+
+// A menu item's text as the writer reads it: no mnemonic, no key hint.
+inline QString plainText(const QAction &action)
+{
+    return action.text().split(QLatin1Char('\t')).first().remove(QLatin1Char('&'));
+}
+
+inline QList<QAction *> actionsOf(const QMenu &menu)
+{
+    QList<QAction *> actions;
+    for (QAction *action : menu.actions()) {
+        if (!action->isSeparator())
+            actions << action;
+    }
+    return actions;
+}
+
+inline QAction *actionNamed(const QMenu &menu, const QString &text)
+{
+    for (QAction *action : actionsOf(menu)) {
+        if (plainText(*action) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// The two conversions' items as the menu shows them.
+inline const QString convertToLetters = QStringLiteral("Konverti x-sistemon al ĉapelitaj literoj");
+inline const QString convertToX = QStringLiteral("Konverti ĉapelitajn literojn al x-sistemo");
+
+// Notes the key presses that reach an object, to see where a key went;
+// the modifier keys' own presses are left out.
+class KeyPressRecorder : public QObject
+{
+public:
+    using QObject::QObject;
+    QList<int> keys;
+    QList<Qt::KeyboardModifiers> modifiers;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const bool modifierKey = keyEvent->key() == Qt::Key_Shift ||
+            keyEvent->key() == Qt::Key_Control || keyEvent->key() == Qt::Key_Alt;
+        if (event->type() == QEvent::KeyPress && !modifierKey) {
+            keys << keyEvent->key();
+            modifiers << keyEvent->modifiers();
+        }
+        return false;
+    }
+};

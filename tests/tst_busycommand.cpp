@@ -22,15 +22,6 @@ Qt::CursorShape shownOverride()
     return cursor ? cursor->shape() : Qt::ArrowCursor;
 }
 
-QAction *actionNamed(const QMenu &menu, const QString &text)
-{
-    for (QAction *action : menu.actions()) {
-        if (action->text().split(QLatin1Char('\t')).first().remove(QLatin1Char('&')) == text)
-            return action;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestBusyCommand : public QObject

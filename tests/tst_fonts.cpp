@@ -12,12 +12,6 @@
 
 namespace {
 
-// Read once the application exists: the form is built to read it.
-QSize storedSize()
-{
-    return StoredLayout::read().windowSize;
-}
-
 // The lowest row of the group box, as painted without its children, that
 // holds a pixel of the caption's colour; -1 if none.
 int captionInkBottom(QGroupBox &groupBox)

@@ -1,62 +1,40 @@
+// The window: its stored layout, its components, the letter keys and their
+// handler, undo, and what a screen reader hears.
+#include "aboutbox.h"
 #include "formtesting.h"
 #include "release.h"
 #include "storedlayout.h"
+#include "textareamenu.h"
+#include "textconversion.h"
 #include "tform1.h"
 #include "translator.h"
 #include "velnoro_version.h"
 
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-// Notes the key presses that reach an object, to see where a key went;
-// the modifier keys' own presses are left out.
-class KeyPressRecorder : public QObject
-{
-public:
-    using QObject::QObject;
-    QList<int> keys;
-    QList<Qt::KeyboardModifiers> modifiers;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        const auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const bool modifierKey = keyEvent->key() == Qt::Key_Shift ||
-            keyEvent->key() == Qt::Key_Control || keyEvent->key() == Qt::Key_Alt;
-        if (event->type() == QEvent::KeyPress && !modifierKey) {
-            keys << keyEvent->key();
-            modifiers << keyEvent->modifiers();
-        }
-        return false;
-    }
-};
-
-void setTextAndSelection(QPlainTextEdit &memo, const QString &text, int anchor, int position)
-{
-    memo.setPlainText(text);
-    QTextCursor cursor = memo.textCursor();
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    memo.setTextCursor(cursor);
-}
-
-} // namespace
 
 class TestForm1 : public QObject
 {
@@ -64,33 +42,23 @@ class TestForm1 : public QObject
 
 private slots:
     void initTestCase();
-
     void windowFromStoredLayout();
     void windowIcon();
     void componentTree();
     void textAreaSettings();
-
     void letterKeys_data();
     void letterKeys();
     void keyGoesOnAsItCame_data();
     void keyGoesOnAsItCame();
     void autoRepeatInsertsOneLetterEach();
-    void tabNeverEntersTheText_data();
-    void tabNeverEntersTheText();
-    void tabMovesFocusWhereThereIsSomewhereToGo();
-    void pasteWithNothingOnTheClipboard_data();
-    void pasteWithNothingOnTheClipboard();
-    void longWordWrapsInsteadOfRunningOutOfSight();
     void nothingInsertedWhileFocusElsewhere();
     void caretKeptInView();
-
     void undo_data();
     void undo();
-
-    void contextMenuSpeaksEsperanto();
     void screenReadersGetNames_data();
     void screenReadersGetNames();
     void closingEndsAtOnceWithoutPrompt();
+    void statusLine();
 };
 
 void TestForm1::initTestCase()
@@ -359,110 +327,6 @@ void TestForm1::autoRepeatInsertsOneLetterEach()
     QCOMPARE(memo.toPlainText(), QStringLiteral("ĝĝĝĝ"));
 }
 
-void TestForm1::tabNeverEntersTheText_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers();
-    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::newRow("Shift+Tab as Tab")
-        << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
-}
-
-// The window exactly as built: the text area is its only focus stop, so Tab
-// has nowhere to go, and must still not be typed.
-void TestForm1::tabNeverEntersTheText()
-{
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-
-    const auto form = shownForm();
-    QVERIFY(form);
-    QPlainTextEdit &memo = *form->Memo1;
-    setTextAndSelection(memo, QStringLiteral("ab"), 1, 1);
-
-    QTest::keyClick(&memo, Qt::Key(key), modifiers);
-    QTest::keyClick(&memo, Qt::Key_F1);
-
-    QCOMPARE(memo.toPlainText(), QStringLiteral("aŝb"));
-    QCOMPARE(QApplication::focusWidget(), &memo);
-}
-
-void TestForm1::tabMovesFocusWhereThereIsSomewhereToGo()
-{
-    const auto form = shownForm();
-    QVERIFY(form);
-    QPlainTextEdit &memo = *form->Memo1;
-    QLineEdit other(form.get());
-    other.show();
-    QWidget::setTabOrder(&memo, &other);
-    memo.setFocus();
-
-    QTest::keyClick(&memo, Qt::Key_Tab);
-
-    QVERIFY(memo.toPlainText().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), &other);
-}
-
-void TestForm1::pasteWithNothingOnTheClipboard_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier);
-    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert)
-                                  << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::newRow("Ctrl+Shift+Insert")
-        << int(Qt::Key_Insert) << (Qt::ControlModifier | Qt::ShiftModifier);
-}
-
-// A clipboard that nobody owns hands Qt 6.4 a QMimeData with no formats,
-// and its own paste crashes on that: the text must survive instead.
-void TestForm1::pasteWithNothingOnTheClipboard()
-{
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-
-    const auto form = shownForm();
-    QVERIFY(form);
-    QPlainTextEdit &memo = *form->Memo1;
-    setTextAndSelection(memo, QStringLiteral("abc"), 1, 2);
-    QGuiApplication::clipboard()->setMimeData(new QMimeData);
-    QVERIFY(!memo.canPaste());
-
-    QTest::keyClick(&memo, Qt::Key(key), modifiers);
-    QTest::mouseClick(memo.viewport(), Qt::MiddleButton);
-
-    QCOMPARE(memo.toPlainText(), QStringLiteral("abc"));
-
-    // Something real on the clipboard pastes as ever.
-    QGuiApplication::clipboard()->setText(QStringLiteral("ĉu"));
-    QVERIFY(memo.canPaste());
-    setTextAndSelection(memo, QStringLiteral("abc"), 1, 2);
-    memo.paste();
-    QCOMPARE(memo.toPlainText(), QStringLiteral("aĉuc"));
-}
-
-void TestForm1::longWordWrapsInsteadOfRunningOutOfSight()
-{
-    const auto form = shownForm();
-    QVERIFY(form);
-    QPlainTextEdit &memo = *form->Memo1;
-    const QString word = QString(199, QLatin1Char('m')) + QLatin1Char('w');
-
-    QTest::keyClicks(&memo, QStringLiteral("vorto: ") + word);
-
-    const QTextLayout &layout = *memo.document()->firstBlock().layout();
-    QVERIFY2(layout.lineCount() >= 3, qPrintable(QString::number(layout.lineCount())));
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        QVERIFY2(line.naturalTextWidth() <= memo.viewport()->width(),
-                 qPrintable(QStringLiteral("line %1").arg(i)));
-    }
-    // Words still wrap at their boundaries: the short one stands alone.
-    QCOMPARE(layout.lineAt(0).textLength(), 7);
-    QVERIFY(memo.viewport()->rect().contains(memo.cursorRect()));
-}
-
 void TestForm1::nothingInsertedWhileFocusElsewhere()
 {
     const auto form = shownForm();
@@ -549,27 +413,6 @@ void TestForm1::undo()
     QCOMPARE(memo.toPlainText(), afterEachUndo.first());
 }
 
-void TestForm1::contextMenuSpeaksEsperanto()
-{
-    TForm1 form;
-    const std::unique_ptr<QMenu> menu(form.Memo1->createStandardContextMenu());
-    QStringList texts;
-    QStringList shortcuts;
-    for (const QAction *action : menu->actions()) {
-        if (action->isSeparator())
-            continue;
-        const QStringList parts = action->text().split(QLatin1Char('\t'));
-        texts << QString(parts.first()).remove(QLatin1Char('&'));
-        shortcuts << parts.value(1);
-    }
-    QCOMPARE(
-        texts,
-        QStringList({"Malfari", "Refari", "Eltondi", "Kopii", "Alglui", "Forigi", "Elekti ĉion"}));
-    // Shortcuts keep their key names.
-    QCOMPARE(shortcuts.first(),
-             QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
-}
-
 void TestForm1::screenReadersGetNames_data()
 {
     QTest::addColumn<QString>("widget");
@@ -621,6 +464,20 @@ void TestForm1::closingEndsAtOnceWithoutPrompt()
 
     QVERIFY(!form->isVisible());
     QVERIFY(!modalSeen);
+}
+
+void TestForm1::statusLine()
+{
+    TForm1 form;
+    QStatusBar &statusBar = *form.StatusBar1;
+    QCOMPARE(form.statusBar(), &statusBar);
+    QCOMPARE(statusBar.currentMessage(), QStringLiteral("Libera programo, generis 2024"));
+    QVERIFY(statusBar.findChildren<QLabel *>().isEmpty()); // no panels
+
+    // A status tip, as a menu sends while the mouse passes over it, leaves it be.
+    QStatusTipEvent tip(QString{});
+    QApplication::sendEvent(&form, &tip);
+    QCOMPARE(statusBar.currentMessage(), QStringLiteral("Libera programo, generis 2024"));
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,14 +1,24 @@
-// The text area's own behaviour beside Qt's: zooming its text, and the wait
-// cursor while a paste or a zoom runs.
+// The text area's own behaviour beside Qt's: Tab left to focus navigation,
+// pasting nothing, long words wrapped, Shift+F10, zoom, the wait cursor while
+// a paste or a zoom runs, and the caret that rests.
 #include "formtesting.h"
+#include "textareamenu.h"
 #include "tform1.h"
+#include "translator.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
 #include <QWheelEvent>
 
 class TestTMemo : public QObject
@@ -16,13 +26,26 @@ class TestTMemo : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void zoom_data();
     void zoom();
     void zoomWithTheWheel();
     void pasteAndZoomShowTheWaitCursor_data();
     void pasteAndZoomShowTheWaitCursor();
     void caretStopsBlinkingWhenTheWriterPauses();
+    void tabNeverEntersTheText_data();
+    void tabNeverEntersTheText();
+    void tabMovesFocusWhereThereIsSomewhereToGo();
+    void pasteWithNothingOnTheClipboard_data();
+    void pasteWithNothingOnTheClipboard();
+    void longWordWrapsInsteadOfRunningOutOfSight();
+    void shiftF10OpensTheMenuAtTheCaret();
 };
+
+void TestTMemo::initTestCase()
+{
+    QVERIFY(installEsperantoTranslation(*QCoreApplication::instance()));
+}
 
 void TestTMemo::zoom_data()
 {
@@ -178,6 +201,147 @@ void TestTMemo::caretStopsBlinkingWhenTheWriterPauses()
     QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(hints.cursorFlashTime(), desktopFlashTime);
     QCOMPARE(memo.toPlainText(), QStringLiteral("ab"));
+}
+
+void TestTMemo::tabNeverEntersTheText_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Shift+Tab as Tab")
+        << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// The window exactly as built: the text area is its only focus stop, so Tab
+// has nowhere to go, and must still not be typed.
+void TestTMemo::tabNeverEntersTheText()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    setTextAndSelection(memo, QStringLiteral("ab"), 1, 1);
+
+    QTest::keyClick(&memo, Qt::Key(key), modifiers);
+    QTest::keyClick(&memo, Qt::Key_F1);
+
+    QCOMPARE(memo.toPlainText(), QStringLiteral("aŝb"));
+    QCOMPARE(QApplication::focusWidget(), &memo);
+}
+
+void TestTMemo::tabMovesFocusWhereThereIsSomewhereToGo()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    QLineEdit other(form.get());
+    other.show();
+    QWidget::setTabOrder(&memo, &other);
+    memo.setFocus();
+
+    QTest::keyClick(&memo, Qt::Key_Tab);
+
+    QVERIFY(memo.toPlainText().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), &other);
+}
+
+void TestTMemo::pasteWithNothingOnTheClipboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert)
+                                  << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Shift+Insert")
+        << int(Qt::Key_Insert) << (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// A clipboard that nobody owns hands Qt 6.4 a QMimeData with no formats,
+// and its own paste crashes on that: the text must survive instead.
+void TestTMemo::pasteWithNothingOnTheClipboard()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    setTextAndSelection(memo, QStringLiteral("abc"), 1, 2);
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QVERIFY(!memo.canPaste());
+
+    QTest::keyClick(&memo, Qt::Key(key), modifiers);
+    QTest::mouseClick(memo.viewport(), Qt::MiddleButton);
+
+    QCOMPARE(memo.toPlainText(), QStringLiteral("abc"));
+
+    // Something real on the clipboard pastes as ever.
+    QGuiApplication::clipboard()->setText(QStringLiteral("ĉu"));
+    QVERIFY(memo.canPaste());
+    setTextAndSelection(memo, QStringLiteral("abc"), 1, 2);
+    memo.paste();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("aĉuc"));
+}
+
+void TestTMemo::longWordWrapsInsteadOfRunningOutOfSight()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    const QString word = QString(199, QLatin1Char('m')) + QLatin1Char('w');
+
+    QTest::keyClicks(&memo, QStringLiteral("vorto: ") + word);
+
+    const QTextLayout &layout = *memo.document()->firstBlock().layout();
+    QVERIFY2(layout.lineCount() >= 3, qPrintable(QString::number(layout.lineCount())));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QVERIFY2(line.naturalTextWidth() <= memo.viewport()->width(),
+                 qPrintable(QStringLiteral("line %1").arg(i)));
+    }
+    // Words still wrap at their boundaries: the short one stands alone.
+    QCOMPARE(layout.lineAt(0).textLength(), 7);
+    QVERIFY(memo.viewport()->rect().contains(memo.cursorRect()));
+}
+
+// As the Menu key does: the menu opens at the caret, and F10 types nothing.
+void TestTMemo::shiftF10OpensTheMenuAtTheCaret()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    memo.setPlainText(QStringLiteral("saluton\nal vi"));
+    memo.moveCursor(QTextCursor::End);
+    const QPoint caret = memo.viewport()->mapToGlobal(memo.cursorRect().center());
+
+    QStringList items;
+    QPoint openedAt;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : actionsOf(*menu))
+            items << plainText(*action);
+        openedAt = menu->pos();
+        menu->close();
+    });
+    QTest::keyClick(&memo, Qt::Key_F10, Qt::ShiftModifier);
+
+    QVERIFY(items.contains(QStringLiteral("Enmeti literon")));
+    QVERIFY(items.contains(convertToLetters));
+    QVERIFY2((openedAt - caret).manhattanLength() < 10,
+             qPrintable(QStringLiteral("menu at %1,%2, caret at %3,%4")
+                            .arg(openedAt.x())
+                            .arg(openedAt.y())
+                            .arg(caret.x())
+                            .arg(caret.y())));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("saluton\nal vi"));
+    QTest::keyClick(&memo, Qt::Key_F10);
+    QCOMPARE(memo.toPlainText(), QStringLiteral("saluton\nal vi"));
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(TestTMemo)

@@ -1,51 +1,46 @@
-#include "bitcoinaddress.h"
+// The notice's donation line, its QR picture and "Kopii la adreson".
+#include "aboutbox.h"
 #include "formtesting.h"
+#include "release.h"
 #include "storedlayout.h"
+#include "textareamenu.h"
+#include "textconversion.h"
 #include "tform1.h"
 #include "translator.h"
+#include "velnoro_version.h"
 
-#include <QBuffer>
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QScrollBar>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 
+#include "bitcoinaddress.h"
+#include <memory>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 namespace {
-
-// Read once the application exists: the form is built to read it.
-QSize storedSize()
-{
-    return StoredLayout::read().windowSize;
-}
-
-// The part of the notice that is drawn, in the client area; empty if none.
-QRect shownPartOfNotice(const TForm1 &form)
-{
-    const QLabel &label = *form.Label1;
-    if (label.isHidden())
-        return {};
-    const QRect shown = label.mask().isEmpty() ? label.rect() : label.mask().boundingRect();
-    return shown.translated(inClientArea(label).topLeft());
-}
-
-bool resizeShownForm(TForm1 &form, const QSize &size)
-{
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return false;
-    form.resize(size);
-    return QTest::qWaitFor([&] { return form.size() == size; });
-}
 
 // What a QR reader (zbarimg) reads from the picture as the window shows it;
 // a failed read fails the test that asked.
@@ -71,17 +66,13 @@ QString contentOfShownPicture()
 
 } // namespace
 
-class TestNotice : public QObject
+class TestDonationNotice : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void geometry_data();
-    void geometry();
-    void noticeStaysClearOfTheText();
     void noticeText();
-    void statusLine();
     void pictureIsStoredUnscaledAtTopLeft();
     void shownPictureDecodesToConfiguredContent();
     void withoutAnAddressNothingIsSpendable();
@@ -89,88 +80,12 @@ private slots:
     void addressCanBeCopied();
 };
 
-void TestNotice::initTestCase()
+void TestDonationNotice::initTestCase()
 {
     QVERIFY(installEsperantoTranslation(*QCoreApplication::instance()));
 }
 
-void TestNotice::geometry_data()
-{
-    QTest::addColumn<QSize>("windowSize");
-    QTest::addColumn<QRect>("memo");
-    QTest::addColumn<QRect>("strip");
-    QTest::addColumn<QRect>("label");
-    QTest::addColumn<QRect>("labelShown");
-    QTest::addColumn<QRect>("statusBar");
-
-    // Everything as the stored form has it, at a window size; the notice
-    // keeps its place on the strip and is cut at the frame's client area.
-    const StoredLayout &stored = StoredLayout::read();
-    const auto row = [&](const char *name, QSize window) {
-        const QRect label(stored.strip(window).topLeft() + stored.noticeOnStrip(),
-                          stored.notice.size());
-        QTest::newRow(name) << window << stored.memo(window) << stored.strip(window) << label
-                            << label.intersected(QRect(QPoint(), stored.clientArea(window)))
-                            << stored.statusBar(window);
-    };
-    const QSize size = storedSize();
-    const int noticeLeft = stored.notice.left();
-    const int frameSides = stored.frameMargins.left() + stored.frameMargins.right();
-    // At the stored size the label's last pixels fall below the client area.
-    row("stored size", size);
-    // All extra height goes to the text area; the strip and the notice on it move down.
-    row("19 px taller", size + QSize(0, 19));
-    row("500 px taller", size + QSize(0, 500));
-    row("wider", size + QSize(300, 0));
-    // Narrower: the notice is cut at the client area's right edge ...
-    row("400 wide", QSize(400, size.height()));
-    row("client 1 px wider than the notice's left",
-        QSize(noticeLeft + 1 + frameSides, size.height()));
-    // ... and hidden once the client area ends where it begins.
-    row("client as wide as the notice's left", QSize(noticeLeft + frameSides, size.height()));
-    row("client 200 wide", QSize(200 + frameSides, size.height()));
-}
-
-void TestNotice::geometry()
-{
-    QFETCH(QSize, windowSize);
-    QFETCH(QRect, memo);
-    QFETCH(QRect, strip);
-    QFETCH(QRect, label);
-    QFETCH(QRect, labelShown);
-    QFETCH(QRect, statusBar);
-
-    TForm1 form;
-    QVERIFY(resizeShownForm(form, windowSize));
-
-    QCOMPARE(form.GroupBox1->geometry(), StoredLayout::read().frame(windowSize));
-    QCOMPARE(inClientArea(*form.Memo1), memo);
-    QCOMPARE(inClientArea(*form.Image1), strip);
-    QCOMPARE(inClientArea(*form.Label1), label);
-    QCOMPARE(shownPartOfNotice(form), labelShown);
-    QCOMPARE(form.StatusBar1->geometry(), statusBar);
-}
-
-void TestNotice::noticeStaysClearOfTheText()
-{
-    TForm1 form;
-    // The notice is drawn above the strip, so it comes after the picture.
-    const QObjectList children = form.GroupBox1->children();
-    QVERIFY(children.indexOf(form.Label1) > children.indexOf(form.Image1));
-
-    for (int extra = 0; extra <= 600; extra += 40) {
-        QVERIFY(resizeShownForm(form, storedSize() + QSize(0, extra)));
-        QVERIFY2(!form.Memo1->geometry().intersects(form.Label1->geometry()),
-                 qPrintable(QStringLiteral("%1 px taller").arg(extra)));
-        QCOMPARE(form.Label1->pos() - form.Image1->pos(), StoredLayout::read().noticeOnStrip());
-    }
-    form.showMaximized();
-    QTRY_VERIFY(form.isMaximized());
-    QVERIFY(!form.Memo1->geometry().intersects(form.Label1->geometry()));
-    QVERIFY(form.Label1->isVisible());
-}
-
-void TestNotice::noticeText()
+void TestDonationNotice::noticeText()
 {
     TForm1 form;
     const QLabel &label = *form.Label1;
@@ -194,21 +109,7 @@ void TestNotice::noticeText()
     QVERIFY(!label.testAttribute(Qt::WA_SetFont));
 }
 
-void TestNotice::statusLine()
-{
-    TForm1 form;
-    QStatusBar &statusBar = *form.StatusBar1;
-    QCOMPARE(form.statusBar(), &statusBar);
-    QCOMPARE(statusBar.currentMessage(), QStringLiteral("Libera programo, generis 2024"));
-    QVERIFY(statusBar.findChildren<QLabel *>().isEmpty()); // no panels
-
-    // A status tip, as a menu sends while the mouse passes over it, leaves it be.
-    QStatusTipEvent tip(QString{});
-    QApplication::sendEvent(&form, &tip);
-    QCOMPARE(statusBar.currentMessage(), QStringLiteral("Libera programo, generis 2024"));
-}
-
-void TestNotice::pictureIsStoredUnscaledAtTopLeft()
+void TestDonationNotice::pictureIsStoredUnscaledAtTopLeft()
 {
     QFile file(QStringLiteral(":/mainwindow/images/donation-qr.png"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -229,14 +130,14 @@ void TestNotice::pictureIsStoredUnscaledAtTopLeft()
     QCOMPARE(shown.copy(0, 0, 250, 250), stored);
 }
 
-void TestNotice::shownPictureDecodesToConfiguredContent()
+void TestDonationNotice::shownPictureDecodesToConfiguredContent()
 {
     QCOMPARE(contentOfShownPicture(), QStringLiteral(VELNORO_TEST_DONATION_URI));
 }
 
 // The project owns no address: a build that was given none must not show
 // one, neither in the notice nor in the picture, where a wallet would read it.
-void TestNotice::withoutAnAddressNothingIsSpendable()
+void TestDonationNotice::withoutAnAddressNothingIsSpendable()
 {
     if (!QStringLiteral(VELNORO_TEST_DONATION_ADDRESS).isEmpty())
         QSKIP("this build has a donation address");
@@ -253,7 +154,7 @@ void TestNotice::withoutAnAddressNothingIsSpendable()
         QVERIFY2(!checkBitcoinAddress(word.toStdString()).valid, qPrintable(word));
 }
 
-void TestNotice::addressCanBeCopied_data()
+void TestDonationNotice::addressCanBeCopied_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::newRow("the notice") << "Label1";
@@ -262,7 +163,7 @@ void TestNotice::addressCanBeCopied_data()
 
 // A right-click on the notice or the picture offers to copy the address,
 // and copies exactly the build's; the notice looks and sits as before.
-void TestNotice::addressCanBeCopied()
+void TestDonationNotice::addressCanBeCopied()
 {
     QFETCH(QString, widget);
     TForm1 form;
@@ -301,5 +202,5 @@ void TestNotice::addressCanBeCopied()
     QVERIFY(!form.Label1->testAttribute(Qt::WA_SetCursor));
 }
 
-QTEST_MAIN(TestNotice)
-#include "tst_notice.moc"
+QTEST_MAIN(TestDonationNotice)
+#include "tst_donationnotice.moc"
