@@ -3,6 +3,8 @@
 #include "storedlayout.h"
 #include "tform1.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -106,9 +108,44 @@ inline QAction *actionNamed(const QMenu &menu, const QString &text)
     return nullptr;
 }
 
-// The two conversions' items as the menu shows them.
-inline const QString convertToLetters = QStringLiteral("Konverti x-sistemon al ĉapelitaj literoj");
-inline const QString convertToX = QStringLiteral("Konverti ĉapelitajn literojn al x-sistemo");
+// A text as the Esperanto catalogue gives it (the translator installed),
+// without its mnemonic: tests take the window's wording from there, not
+// from a copy of their own.
+inline QString fromCatalogue(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source).remove(QLatin1Char('&'));
+}
+
+// The menu's items that tests look for.
+inline QString insertLetterItem()
+{
+    return fromCatalogue("TextAreaMenu", "&Insert letter");
+}
+inline QString convertToLetters()
+{
+    return fromCatalogue("TextAreaMenu", "Convert the &x-system to letters");
+}
+inline QString convertToX()
+{
+    return fromCatalogue("TextAreaMenu", "Convert letters to the x-&system");
+}
+inline QString copyAllItem()
+{
+    return fromCatalogue("TextAreaMenu", "Copy &all");
+}
+inline QString aboutItem()
+{
+    return fromCatalogue("TextAreaMenu", "A&bout Velnoro");
+}
+
+// Qt's own edit items, in the order Qt's text areas show them.
+inline QStringList qtEditItems()
+{
+    QStringList items;
+    for (const char *source : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
+        items << fromCatalogue("QWidgetTextControl", source);
+    return items;
+}
 
 // Notes the key presses that reach an object, to see where a key went;
 // the modifier keys' own presses are left out.

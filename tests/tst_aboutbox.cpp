@@ -67,30 +67,37 @@ void TestAboutBox::aboutBox()
         box->accept();
     });
     const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
-    actionNamed(*menu, QStringLiteral("Pri Velnoro"))->trigger();
+    actionNamed(*menu, aboutItem())->trigger();
 
+    QCOMPARE(title, fromCatalogue("AboutBox", "About Velnoro"));
     QCOMPARE(title, QStringLiteral("Pri Velnoro"));
     QVERIFY2(text.contains(QStringLiteral("Velnoro " VELNORO_VERSION)), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("MIT")));
     QVERIFY(text.contains(QStringLiteral("<td>F1</td><td>ŝ</td><td>Ŝ</td>")));
     QVERIFY(text.contains(QStringLiteral("<td>F6</td><td>ĉ</td><td>Ĉ</td>")));
-    QVERIFY(text.contains(QStringLiteral("cx, gx, hx, jx, sx kaj ux")));
-    QVERIFY(text.contains(QStringLiteral("menuon")));
+    QVERIFY(text.contains(fromCatalogue(
+        "AboutBox", "The conversion turns cx, gx, hx, jx, sx and ux into letters, and back.")));
+    QVERIFY(text.contains(fromCatalogue("AboutBox",
+                                        "The right mouse button, the Menu key or Shift+F10 opens "
+                                        "the menu with the letters and the conversions.")));
     QVERIFY(text.contains(QStringLiteral("Shift+F10")));
     const QString undoAndRedo =
-        QStringLiteral("%1 malfaras, %2 refaras.")
+        fromCatalogue("AboutBox", "%1 undoes, %2 redoes.")
             .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
                  QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText));
     QVERIFY2(text.contains(undoAndRedo), qPrintable(text));
     QVERIFY(undoAndRedo.contains(QStringLiteral("Ctrl+")));
-    QVERIFY(text.contains(QStringLiteral("Retadresoj, retpoŝtadresoj kaj dosiernomoj restas")));
+    QVERIFY(text.contains(TextConversion::whatItLeavesAlone()));
     // The licence itself, as the program ships it, and where the others are.
     QFile licence(QStringLiteral(VELNORO_TEST_LICENSE_FILE));
     QVERIFY(licence.open(QIODevice::ReadOnly));
     QCOMPARE(details, QString::fromUtf8(licence.readAll()));
     QVERIFY2(text.contains(QStringLiteral("/usr/share/doc/&lt;pako&gt;/copyright")),
              qPrintable(text));
-    QCOMPARE(buttons, QStringList({"Bone", "Montri detalojn..."}));
+    QCOMPARE(buttons,
+             QStringList({fromCatalogue("QPlatformTheme", "OK"),
+                          fromCatalogue("QMessageBox", "Show Details...")}));
+    QCOMPARE(buttons.first(), QStringLiteral("Bone"));
 }
 
 // The key table's columns, laid out as the About box's label lays them out

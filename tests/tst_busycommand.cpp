@@ -52,10 +52,10 @@ void TestBusyCommand::runBusyShowsTheWaitCursorWhileItRuns()
 void TestBusyCommand::menuCommandRunsBusyAfterTheMenuHasGone_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::newRow("a conversion") << "Konverti x-sistemon al ĉapelitaj literoj";
-    QTest::newRow("Qt's own paste") << "Alglui";
-    QTest::newRow("Qt's own undo") << "Malfari";
-    QTest::newRow("copying all") << "Kopii ĉion";
+    QTest::newRow("a conversion") << convertToLetters();
+    QTest::newRow("Qt's own paste") << fromCatalogue("QWidgetTextControl", "&Paste");
+    QTest::newRow("Qt's own undo") << fromCatalogue("QWidgetTextControl", "&Undo");
+    QTest::newRow("copying all") << copyAllItem();
 }
 
 // Chosen with the keyboard, as the end-to-end tests and many writers do: the

@@ -62,17 +62,20 @@ void TestTextAreaMenu::menuSpeaksEsperanto()
     QStringList texts;
     for (const QAction *action : actionsOf(*menu))
         texts << plainText(*action);
-    QCOMPARE(
-        texts,
-        QStringList({"Malfari", "Refari", "Eltondi", "Kopii", "Alglui", "Forigi", "Elekti ĉion",
-                     "Enmeti literon", convertToLetters, convertToX, "Kopii ĉion", "Pri Velnoro"}));
+    QCOMPARE(texts,
+             qtEditItems() +
+                 QStringList({insertLetterItem(), convertToLetters(), convertToX(), copyAllItem(),
+                              aboutItem()}));
+    // Each of them is in Esperanto: the catalogue has a word for it.
+    QCOMPARE(texts.first(), QStringLiteral("Malfari"));
+    QCOMPARE(insertLetterItem(), QStringLiteral("Enmeti literon"));
 
     // Both conversions say what they leave as it is.
     QVERIFY(menu->toolTipsVisible());
-    for (const QString &conversion : {convertToLetters, convertToX})
+    for (const QString &conversion : {convertToLetters(), convertToX()})
         QVERIFY(actionNamed(*menu, conversion)->toolTip().contains(QStringLiteral("Linux")));
 
-    const QMenu *letters = actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu();
+    const QMenu *letters = actionNamed(*menu, insertLetterItem())->menu();
     QVERIFY(letters);
     QStringList items;
     for (const QAction *action : actionsOf(*letters)) {
@@ -102,7 +105,7 @@ void TestTextAreaMenu::letterItemsInsertAsTheirKeys()
     byMenu->Memo1->setPlainText(QStringLiteral("saluton"));
     select(*byMenu->Memo1, 1, 5);
     const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*byMenu));
-    actionsOf(*actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu()).at(item)->trigger();
+    actionsOf(*actionNamed(*menu, insertLetterItem())->menu()).at(item)->trigger();
 
     TForm1 byKey;
     byKey.Memo1->setPlainText(QStringLiteral("saluton"));
@@ -123,7 +126,7 @@ void TestTextAreaMenu::letterItemIsItsOwnUndoStep()
     QPlainTextEdit &memo = *form->Memo1;
     QTest::keyClicks(&memo, QStringLiteral("ab"));
     const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
-    actionsOf(*actionNamed(*menu, QStringLiteral("Enmeti literon"))->menu()).at(1)->trigger();
+    actionsOf(*actionNamed(*menu, insertLetterItem())->menu()).at(1)->trigger();
     QTest::keyClicks(&memo, QStringLiteral("in"));
     QCOMPARE(memo.toPlainText(), QStringLiteral("abĝin"));
 
@@ -142,7 +145,7 @@ void TestTextAreaMenu::copyAllLeavesSelectionAlone()
     QGuiApplication::clipboard()->setText(QStringLiteral("malnova"));
 
     const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
-    actionNamed(*menu, QStringLiteral("Kopii ĉion"))->trigger();
+    actionNamed(*menu, copyAllItem())->trigger();
 
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unu\nĉu du"));
     QCOMPARE(memo.textCursor().anchor(), 5);
@@ -162,9 +165,7 @@ void TestTextAreaMenu::contextMenuSpeaksEsperanto()
         texts << QString(parts.first()).remove(QLatin1Char('&'));
         shortcuts << parts.value(1);
     }
-    QCOMPARE(
-        texts,
-        QStringList({"Malfari", "Refari", "Eltondi", "Kopii", "Alglui", "Forigi", "Elekti ĉion"}));
+    QCOMPARE(texts, qtEditItems());
     // Shortcuts keep their key names.
     QCOMPARE(shortcuts.first(),
              QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));

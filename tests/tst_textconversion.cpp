@@ -67,25 +67,25 @@ void TestTextConversion::conversion_data()
 
     // With nothing selected the whole text, and the caret keeps its place.
     QTest::newRow("whole text, caret inside a word")
-        << "Cxu vi sxatas gxin?\nJes." << 3 << 3 << convertToLetters << "Ĉu vi ŝatas ĝin?\nJes."
+        << "Cxu vi sxatas gxin?\nJes." << 3 << 3 << convertToLetters() << "Ĉu vi ŝatas ĝin?\nJes."
         << 2 << 2;
     QTest::newRow("whole text, caret on the next line")
-        << "Cxu vi sxatas gxin?\nJes." << 22 << 22 << convertToLetters << "Ĉu vi ŝatas ĝin?\nJes."
+        << "Cxu vi sxatas gxin?\nJes." << 22 << 22 << convertToLetters() << "Ĉu vi ŝatas ĝin?\nJes."
         << 19 << 19;
     QTest::newRow("whole text, caret between c and x")
-        << "cxu" << 1 << 1 << convertToLetters << "ĉu" << 1 << 1;
+        << "cxu" << 1 << 1 << convertToLetters() << "ĉu" << 1 << 1;
     QTest::newRow("only the selection")
-        << "sx sx sx" << 3 << 5 << convertToLetters << "sx ŝ sx" << 3 << 4;
+        << "sx sx sx" << 3 << 5 << convertToLetters() << "sx ŝ sx" << 3 << 4;
     QTest::newRow("selection made backwards")
-        << "sx sx sx" << 5 << 3 << convertToLetters << "sx ŝ sx" << 3 << 4;
+        << "sx sx sx" << 5 << 3 << convertToLetters() << "sx ŝ sx" << 3 << 4;
     QTest::newRow("to the x-system, caret at the end")
-        << "ĈIUJ ŝatas Linux" << 16 << 16 << convertToX << "CXIUJ sxatas Linux" << 18 << 18;
+        << "ĈIUJ ŝatas Linux" << 16 << 16 << convertToX() << "CXIUJ sxatas Linux" << 18 << 18;
     QTest::newRow("to the x-system, the selection")
-        << "ĈIUJ ŝatas Linux" << 5 << 11 << convertToX << "ĈIUJ sxatas Linux" << 5 << 12;
+        << "ĈIUJ ŝatas Linux" << 5 << 11 << convertToX() << "ĈIUJ sxatas Linux" << 5 << 12;
     QTest::newRow("nothing to convert: text and caret kept")
-        << "saluton" << 3 << 3 << convertToLetters << "saluton" << 3 << 3;
+        << "saluton" << 3 << 3 << convertToLetters() << "saluton" << 3 << 3;
     QTest::newRow("nothing to convert in the selection: kept selected")
-        << "saluton" << 1 << 4 << convertToLetters << "saluton" << 1 << 4;
+        << "saluton" << 1 << 4 << convertToLetters() << "saluton" << 1 << 4;
 }
 
 void TestTextConversion::conversion()
@@ -143,7 +143,7 @@ void TestTextConversion::writingGoesOnAtTheCaretAfterAConversion()
     memo.setTextCursor(cursor);
 
     const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
-    actionNamed(*menu, convertToLetters)->trigger();
+    actionNamed(*menu, convertToLetters())->trigger();
     QVERIFY(!memo.textCursor().hasSelection());
     QTest::keyClicks(&memo, QStringLiteral("X"));
 

@@ -330,8 +330,8 @@ void TestTMemo::shiftF10OpensTheMenuAtTheCaret()
     });
     QTest::keyClick(&memo, Qt::Key_F10, Qt::ShiftModifier);
 
-    QVERIFY(items.contains(QStringLiteral("Enmeti literon")));
-    QVERIFY(items.contains(convertToLetters));
+    QVERIFY(items.contains(insertLetterItem()));
+    QVERIFY(items.contains(convertToLetters()));
     QVERIFY2((openedAt - caret).manhattanLength() < 10,
              qPrintable(QStringLiteral("menu at %1,%2, caret at %3,%4")
                             .arg(openedAt.x())
