@@ -92,6 +92,8 @@ void TestAboutBox::aboutBox()
     QFile licence(QStringLiteral(VELNORO_TEST_LICENSE_FILE));
     QVERIFY(licence.open(QIODevice::ReadOnly));
     QCOMPARE(details, QString::fromUtf8(licence.readAll()));
+    // The licence names the year the build sets.
+    QVERIFY(details.contains(QStringLiteral("Copyright (c) " VELNORO_YEAR " ")));
     QVERIFY2(text.contains(QStringLiteral("/usr/share/doc/&lt;pako&gt;/copyright")),
              qPrintable(text));
     QCOMPARE(buttons,
