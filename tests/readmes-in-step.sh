@@ -14,9 +14,10 @@ esperanto="$src/README.eo.md"
 commands() { # README
     awk '/^```sh$/ { inside = 1; next } /^```$/ { inside = 0 } inside' "$1" | sed 's/ *#.*$//'
 }
-# The key table's cells, without its first column (the words "key", "alone"...).
+# The key table's cells, without its first column (the words "key", "alone"...):
+# its head row, F1 to F6, and the two rows after the separator.
 key_table() { # README
-    grep -E '^\| [^-]' "$1" | grep -F 'F1' -A2 | cut -d'|' -f3-
+    grep -E -A3 '^\| [^|]+ \| F1 \| F2 \| F3 \| F4 \| F5 \| F6 \|$' "$1" | grep -v -- '---' | cut -d'|' -f3-
 }
 has_commands() { [[ $(commands "$1" | grep -c .) -ge 5 ]] || { echo "too few commands in $1"; false; }; }
 
