@@ -63,12 +63,16 @@ xdotool key ctrl+v
 check "keys typed during a paste reach the text after it" type_while_busy 'P'
 
 # The menu from the keyboard, then its conversion, whose command starts the
-# moment the menu closes: typing goes on at once, as a writer does.
+# moment the menu closes: typing goes on then, as a writer does. (Keys typed
+# while the menu is still open are the menu's; and while it holds the
+# pointer, the cursor differs from the text area's too.)
 window_count() { windows_of "$pid" | wc -l; }
 menu_open() { [[ $(window_count) -gt 1 ]]; }
+menu_closed() { [[ $(window_count) -eq 1 ]]; }
 xdotool key shift+F10
 poll 30 menu_open || echo "the menu did not open"
 xdotool key x
+poll 60 menu_closed || echo "the menu did not close"
 check "keys typed during a conversion from the menu reach the text after it" type_while_busy 'Q1' 'W2'
 
 xdotool key ctrl+plus
