@@ -4,6 +4,7 @@
 #include "tform1.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <QAction>
 #include <QGroupBox>
@@ -40,6 +41,14 @@ inline QRect inClientArea(const QWidget &widget)
 {
     const auto &groupBox = static_cast<const QGroupBox &>(*widget.parentWidget());
     return widget.geometry().translated(-clientArea(groupBox).topLeft());
+}
+
+// The cursor that Qt shows over every window now; none is Qt::ArrowCursor
+// as far as these tests care, so that "no override" reads as not busy.
+inline Qt::CursorShape shownOverride()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::ArrowCursor;
 }
 
 // The window at a size, shown; false if the platform never showed it so.

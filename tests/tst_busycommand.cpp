@@ -12,18 +12,6 @@
 
 #include <memory>
 
-namespace {
-
-// The cursor that Qt shows over every window now; none is Qt::ArrowCursor
-// as far as these tests care, so that "no override" reads as not busy.
-Qt::CursorShape shownOverride()
-{
-    const QCursor *cursor = QGuiApplication::overrideCursor();
-    return cursor ? cursor->shape() : Qt::ArrowCursor;
-}
-
-} // namespace
-
 class TestBusyCommand : public QObject
 {
     Q_OBJECT

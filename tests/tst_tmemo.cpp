@@ -139,11 +139,7 @@ protected:
     }
 
 private:
-    void note()
-    {
-        const QCursor *cursor = QGuiApplication::overrideCursor();
-        shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
-    }
+    void note() { shapes << shownOverride(); }
 };
 
 } // namespace
