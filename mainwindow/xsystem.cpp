@@ -1,6 +1,7 @@
 #include "xsystem.h"
 
 #include "letters.h"
+#include "wordguards.h"
 
 #include <QStringView>
 
@@ -263,70 +264,6 @@ void appendWordToXSystem(QStringView word, Output &out)
         }
         i += length + literalXs.size();
     }
-}
-
-// A word without its opening and closing punctuation: "(foo.jsx)." gives
-// "foo.jsx".
-QStringView withoutPunctuation(QStringView word)
-{
-    const auto opening = [](QChar c) { return QStringView(u"([{«\"'“‘").contains(c); };
-    const auto closing = [](QChar c) { return QStringView(u".,;:!?)]}»\"'”’").contains(c); };
-    while (!word.isEmpty() && opening(word.front()))
-        word = word.sliced(1);
-    while (!word.isEmpty() && closing(word.back()))
-        word.chop(1);
-    return word;
-}
-
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c.isMark();
-}
-
-// "name.ext": an extension of one to five letters, digits or marks, with
-// a letter among them, after a name that ends in one.
-bool hasFileExtension(QStringView word)
-{
-    const qsizetype dot = word.lastIndexOf(u'.');
-    if (dot <= 0 || !isWordChar(word[dot - 1]))
-        return false;
-    const QStringView extension = word.sliced(dot + 1);
-    if (extension.isEmpty() || extension.size() > 5)
-        return false;
-    bool letter = false;
-    for (const QChar c : extension) {
-        if (!isWordChar(c))
-            return false;
-        letter = letter || c.isLetter();
-    }
-    return letter;
-}
-
-bool isEmailAddress(QStringView word)
-{
-    const qsizetype at = word.indexOf(u'@');
-    if (at <= 0)
-        return false;
-    const qsizetype dot = word.indexOf(u'.', at + 2);
-    return dot > 0 && dot + 1 < word.size();
-}
-
-// A web address, an e-mail address or a file name: converting any of its
-// letters would break it.
-bool isLeftAlone(QStringView word)
-{
-    bool mayBe = false;
-    for (const QChar c : word) {
-        if (c == u'.' || c == u'@' || c == u':') {
-            mayBe = true;
-            break;
-        }
-    }
-    if (!mayBe)
-        return false;
-    const QStringView core = withoutPunctuation(word);
-    return core.contains(u"://") || core.startsWith(u"www.", Qt::CaseInsensitive) ||
-        isEmailAddress(core) || hasFileExtension(core);
 }
 
 enum class Direction { FromXSystem, ToXSystem };

@@ -8,7 +8,7 @@ set -euo pipefail
 declare -A groups=(
     [build]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
              qt6-tools-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev libxkbcommon-dev
-             libqrencode-dev libpng-dev libxcb1-dev fonts-dejavu-core"
+             libqrencode-dev libpng-dev libxcb1-dev fonts-dejavu-core libhunspell-dev myspell-eo"
     [test]="xvfb xauth xdotool xclip x11-utils imagemagick zbar-tools binutils-mingw-w64-x86-64
             desktop-file-utils appstream dpkg-dev file openbox qt6-gtk-platformtheme lintian
             wamerican wbritish wesperanto fortunes-eo
@@ -20,7 +20,7 @@ declare -A groups=(
                zbar-tools python3-xlib"
 )
 declare -A purposes=(
-    [build]="to build the program (compiler, CMake, Qt 6, libqrencode and libpng)"
+    [build]="to build the program (compiler, CMake, Qt 6, libqrencode, libpng, Hunspell and its Esperanto dictionary)"
     [test]="to run the tests (X and Wayland sessions, word lists, packaging checks)"
     [package]="to make the Debian package (dpkg-shlibdeps)"
     [windows]="to build for Windows (mingw-w64, NSIS) and test it under Wine"

@@ -1,0 +1,267 @@
+#include "eodictionary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <hunspell/hunspell.hxx>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+const QString affixFile = u"eo.aff"_qs;
+const QString wordFile = u"eo.dic"_qs;
+
+// Remembered answers; a text of many megabytes asks about more forms than is
+// worth keeping, and then the memory starts again.
+constexpr qsizetype knownCacheLimit = 200000;
+
+// ISO-8859-3 from 0xA0 up, as myspell-eo's files are written; the rest is
+// ASCII. Qt's own decoders have it only where Qt is built with ICU.
+constexpr std::array<char16_t, 96> latin3High{
+    0x00A0, 0x0126, 0x02D8, 0x00A3, 0x00A4, 0xFFFD, 0x0124, 0x00A7, 0x00A8, 0x0130, 0x015E, 0x011E,
+    0x0134, 0x00AD, 0xFFFD, 0x017B, 0x00B0, 0x0127, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x0125, 0x00B7,
+    0x00B8, 0x0131, 0x015F, 0x011F, 0x0135, 0x00BD, 0xFFFD, 0x017C, 0x00C0, 0x00C1, 0x00C2, 0xFFFD,
+    0x00C4, 0x010A, 0x0108, 0x00C7, 0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,
+    0xFFFD, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x0120, 0x00D6, 0x00D7, 0x011C, 0x00D9, 0x00DA, 0x00DB,
+    0x00DC, 0x016C, 0x015C, 0x00DF, 0x00E0, 0x00E1, 0x00E2, 0xFFFD, 0x00E4, 0x010B, 0x0109, 0x00E7,
+    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF, 0xFFFD, 0x00F1, 0x00F2, 0x00F3,
+    0x00F4, 0x0121, 0x00F6, 0x00F7, 0x011D, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x016D, 0x015D, 0x02D9,
+};
+
+QString fromLatin3(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = QChar(code < 0xA0 ? char16_t(code) : latin3High[code - 0xA0]);
+    }
+    return text;
+}
+
+// The encoding an affix file names on its SET line.
+QByteArray declaredEncoding(const QByteArray &affixes)
+{
+    for (const QByteArray &line : affixes.split('\n')) {
+        if (line.startsWith("SET "))
+            return line.mid(4).trimmed().toUpper();
+    }
+    return "ISO8859-1";
+}
+
+QString decoded(const QByteArray &bytes, const QByteArray &encoding)
+{
+    if (encoding == "UTF-8")
+        return QString::fromUtf8(bytes);
+    if (encoding == "ISO8859-3" || encoding == "ISO-8859-3")
+        return fromLatin3(bytes);
+    QStringDecoder decoder(encoding.constData());
+    return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How Hunspell opens a file: MinGW's C library takes a narrow path in the
+// ANSI code page, which cannot name every folder; Hunspell opens a path in
+// the long form (\\?\) as UTF-8 through the wide API instead.
+std::string pathForHunspell(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return (u"\\\\?\\"_qs + QDir::toNativeSeparators(QDir::cleanPath(path))).toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
+std::string utf8(const QString &word)
+{
+    return word.toStdString();
+}
+
+// A word without its grammatical ending: the words of one family share it.
+QString rootOfForm(const QString &word)
+{
+    QStringView root(word);
+    if (root.size() > 3 && root.endsWith(u'n'))
+        root.chop(1);
+    if (root.size() > 3 && root.endsWith(u'j'))
+        root.chop(1);
+    static const std::array<QStringView, 8> endings{u"as", u"is", u"os", u"us",
+                                                    u"o",  u"a",  u"e",  u"i"};
+    for (const QStringView ending : endings) {
+        if (root.size() > ending.size() + 2 && root.endsWith(ending))
+            return root.chopped(ending.size()).toString();
+    }
+    if (root.size() > 3 && root.endsWith(u'u'))
+        root.chop(1);
+    return root.toString();
+}
+
+} // namespace
+
+EoDictionary::EoDictionary()
+{
+    for (const QString &folder : folders()) {
+        if (QFile::exists(folder + u'/' + affixFile) && QFile::exists(folder + u'/' + wordFile)) {
+            load(folder);
+            break;
+        }
+    }
+    if (!m_speller)
+        return;
+    addFreeDictWords();
+    readCounts();
+}
+
+EoDictionary::~EoDictionary() = default;
+
+const EoDictionary &EoDictionary::shared()
+{
+    static const EoDictionary dictionary;
+    return dictionary;
+}
+
+QStringList EoDictionary::folders()
+{
+    return {QCoreApplication::applicationDirPath() + u"/dictionaries"_qs,
+            u"/usr/share/hunspell"_qs};
+}
+
+// Hunspell works in the encoding its files declare; in UTF-8 it is faster and
+// its suggestions keep their letters, so files in another encoding are read
+// through UTF-8 copies that live only while Hunspell reads them.
+void EoDictionary::load(const QString &folder)
+{
+    const QByteArray affixes = readAll(folder + u'/' + affixFile);
+    const QByteArray words = readAll(folder + u'/' + wordFile);
+    const QByteArray encoding = declaredEncoding(affixes);
+    const QString wordText = decoded(words, encoding);
+    QString affixPath = folder + u'/' + affixFile;
+    QString wordPath = folder + u'/' + wordFile;
+    QTemporaryDir copies;
+    if (encoding != "UTF-8") {
+        QString affixText = decoded(affixes, encoding);
+        affixText.replace(u"SET "_qs + QString::fromLatin1(encoding), u"SET UTF-8"_qs);
+        affixPath = copies.filePath(affixFile);
+        wordPath = copies.filePath(wordFile);
+        QFile affixCopy(affixPath);
+        QFile wordCopy(wordPath);
+        if (!copies.isValid() || !affixCopy.open(QIODevice::WriteOnly) ||
+            !wordCopy.open(QIODevice::WriteOnly) || affixCopy.write(affixText.toUtf8()) < 0 ||
+            wordCopy.write(wordText.toUtf8()) < 0)
+            return;
+    }
+    m_speller = std::make_unique<Hunspell>(pathForHunspell(affixPath).c_str(),
+                                           pathForHunspell(wordPath).c_str());
+    if (m_speller->get_dict_encoding() != "UTF-8") {
+        m_speller.reset();
+        return;
+    }
+    const QStringList lines = wordText.split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        m_compounds.addRoot(
+            CompoundReading::rootOf(lines[i].section(u'/', 0, 0).trimmed().toLower()));
+}
+
+// FreeDict's headwords, each inflected as a myspell-eo word of its kind.
+void EoDictionary::addFreeDictWords()
+{
+    QFile file(u":/words/freedict-words.txt"_qs);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QStringList words = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (word.startsWith(u'#'))
+            continue;
+        m_compounds.addRoot(CompoundReading::rootOf(word.toLower()));
+        if (spells(word))
+            continue;
+        if (word.endsWith(u'o'))
+            m_speller->add_with_affix(utf8(word), "abako");
+        else if (word.endsWith(u'a'))
+            m_speller->add_with_affix(utf8(word), "abela");
+        else if (word.endsWith(u'i'))
+            m_speller->add_with_affix(utf8(word), "abdiki");
+        else
+            m_speller->add(utf8(word));
+    }
+}
+
+void EoDictionary::readCounts()
+{
+    QFile file(u":/words/word-counts.txt"_qs);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    m_counts.reserve(lines.size());
+    for (const QString &line : lines) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (line.startsWith(u'#') || tab <= 0)
+            continue;
+        const QString word = line.first(tab);
+        const qint64 count = QStringView(line).sliced(tab + 1).toLongLong();
+        m_counts.insert(word, count);
+        m_rootCounts[rootOfForm(word)] += count;
+    }
+}
+
+bool EoDictionary::spells(const QString &word) const
+{
+    return m_speller && m_speller->spell(utf8(word));
+}
+
+bool EoDictionary::knows(const QString &word) const
+{
+    if (!m_speller)
+        return false;
+    const auto found = m_known.constFind(word);
+    if (found != m_known.constEnd())
+        return *found;
+    if (m_known.size() >= knownCacheLimit)
+        m_known.clear();
+    const bool known = spells(word) || m_compounds.reads(word.toLower());
+    m_known.insert(word, known);
+    return known;
+}
+
+bool EoDictionary::knowsOnlyByParts(const QString &word) const
+{
+    return knows(word) && !spells(word);
+}
+
+// The form's own count weighs most; its family's tells apart forms that the
+// counted text never had ("ŝanĝojn" from "ŝanĝo" and "ŝanĝi").
+qint64 EoDictionary::frequency(const QString &word) const
+{
+    const QString small = word.toLower();
+    return 8 * m_counts.value(small) + m_rootCounts.value(rootOfForm(small));
+}
+
+qint64 EoDictionary::partsFrequency(const QString &word) const
+{
+    const QStringList roots = m_compounds.rootsOf(word.toLower());
+    qint64 rarest = roots.isEmpty() ? 0 : std::numeric_limits<qint64>::max();
+    for (const QString &root : roots)
+        rarest = std::min(rarest, m_rootCounts.value(root));
+    return rarest;
+}
+
+QStringList EoDictionary::spellerSuggestions(const QString &word) const
+{
+    QStringList suggestions;
+    if (!m_speller)
+        return suggestions;
+    for (const std::string &suggestion : m_speller->suggest(utf8(word)))
+        suggestions.append(QString::fromStdString(suggestion));
+    return suggestions;
+}

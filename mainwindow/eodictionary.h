@@ -1,0 +1,55 @@
+#pragma once
+
+#include "compoundreading.h"
+#include "wordknowledge.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
+
+class Hunspell;
+
+// The Esperanto dictionary: Hunspell with the words and affixes of Debian's
+// myspell-eo, the headwords of the FreeDict Esperanto-English dictionary with
+// their endings, words read from their parts (compoundreading.h), and how
+// often each word occurs in real Esperanto text. It is read the first time
+// it is needed, never at start-up.
+class EoDictionary final : public WordKnowledge
+{
+public:
+    ~EoDictionary() override;
+
+    // The one dictionary, read on the first call.
+    static const EoDictionary &shared();
+
+    // False where the dictionary's files were not found: then it knows no
+    // word, and the commands that need it say so.
+    bool isAvailable() const { return m_speller != nullptr; }
+
+    bool knows(const QString &word) const override;
+    qint64 frequency(const QString &word) const override;
+    bool knowsOnlyByParts(const QString &word) const override;
+    qint64 partsFrequency(const QString &word) const override;
+
+    // Hunspell's own suggestions for a word it does not know.
+    QStringList spellerSuggestions(const QString &word) const;
+
+    // Where the files were looked for, in order: a folder "dictionaries"
+    // beside the program (the Windows packages carry them there), then the
+    // system's hunspell folder.
+    static QStringList folders();
+
+private:
+    EoDictionary();
+    void load(const QString &folder);
+    void addFreeDictWords();
+    void readCounts();
+    bool spells(const QString &word) const;
+
+    std::unique_ptr<Hunspell> m_speller;
+    CompoundReading m_compounds;
+    QHash<QString, qint64> m_counts;
+    QHash<QString, qint64> m_rootCounts;
+    mutable QHash<QString, bool> m_known;
+};

@@ -1,0 +1,389 @@
+#include "hatreading.h"
+
+#include "letters.h"
+#include "wordguards.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+// A clearly more frequent reading wins over the word as written, which is a
+// word too; less than this, and the writer's word stays.
+constexpr qint64 clearlyMoreFrequent = 2;
+
+// A root seen so often in the counted text is no accident of spelling.
+constexpr qint64 seenOften = 10;
+
+char16_t hatted(QChar base)
+{
+    const char16_t small = base.toLower().unicode();
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        if (letter.base == small)
+            return base.isUpper() ? letter.capital : letter.small;
+    }
+    return 0;
+}
+
+bool takesHatAlone(QChar c)
+{
+    const char16_t small = c.toLower().unicode();
+    return small == u'c' || small == u'g' || small == u'h' || small == u'j' || small == u's';
+}
+
+bool isH(QChar c)
+{
+    return c == u'h' || c == u'H';
+}
+
+// ŭ follows a or e: "aŭ", "eŭropo". Elsewhere u is u.
+bool mayBeBreveU(const QString &word, qsizetype at)
+{
+    if (word[at].toLower() != u'u' || at == 0)
+        return false;
+    const QChar before = word[at - 1].toLower();
+    return before == u'a' || before == u'e';
+}
+
+class Readings
+{
+public:
+    Readings(const QString &word, Typed typed, qsizetype limit)
+        : m_word(word), m_typed(typed), m_limit(limit)
+    { }
+
+    QStringList all()
+    {
+        QString reading;
+        reading.reserve(m_word.size());
+        extend(0, reading);
+        if (m_tooMany)
+            return {m_word};
+        // The word as written first.
+        const qsizetype asWritten = m_readings.indexOf(m_word);
+        if (asWritten > 0)
+            m_readings.move(asWritten, 0);
+        return m_readings;
+    }
+
+private:
+    void extend(qsizetype at, QString &reading)
+    {
+        if (m_tooMany)
+            return;
+        if (at == m_word.size()) {
+            if (m_readings.size() >= m_limit)
+                m_tooMany = true;
+            else
+                m_readings.append(reading);
+            return;
+        }
+        const QChar c = m_word[at];
+        if (takesHatAlone(c) && at + 1 < m_word.size() && isH(m_word[at + 1]))
+            branch(at + 2, reading, QChar(hatted(c)));
+        branch(at + 1, reading, c);
+        if ((takesHatAlone(c) && m_typed == Typed::BareOrHSystem) || mayBeBreveU(m_word, at))
+            branch(at + 1, reading, QChar(hatted(c)));
+    }
+
+    void branch(qsizetype next, QString &reading, QChar letter)
+    {
+        reading.append(letter);
+        extend(next, reading);
+        reading.chop(1);
+    }
+
+    const QString &m_word;
+    const Typed m_typed;
+    const qsizetype m_limit;
+    QStringList m_readings;
+    bool m_tooMany = false;
+};
+
+struct Scored
+{
+    QString reading;
+    qint64 frequency;
+};
+
+// Known readings, the most frequent first; among equals, as they came (the
+// word as written, then fewer changes first).
+QList<Scored> knownReadings(const QStringList &readings, const WordKnowledge &dictionary)
+{
+    QList<Scored> known;
+    for (const QString &reading : readings) {
+        if (dictionary.knows(reading))
+            known.append({reading, dictionary.frequency(reading)});
+    }
+    std::stable_sort(known.begin(), known.end(),
+                     [](const Scored &a, const Scored &b) { return a.frequency > b.frequency; });
+    return known;
+}
+
+bool isReadable(QStringView word)
+{
+    if (word.size() < 2)
+        return false;
+    for (const QChar c : word) {
+        const char16_t small = c.toLower().unicode();
+        if (c.isDigit() || small == u'q' || small == u'w' || small == u'x' || small == u'y')
+            return false;
+    }
+    return true;
+}
+
+// How many h-system pairs a reading made one letter.
+qsizetype pairsRead(const QString &word, const QString &reading)
+{
+    return word.size() - reading.size();
+}
+
+// Whether a reading differs from its word only by ŭ for u.
+bool changesOnlyU(const QString &word, const QString &reading)
+{
+    if (word.size() != reading.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (word[i] != reading[i] && word[i].toLower() != u'u')
+            return false;
+    }
+    return true;
+}
+
+// A word the dictionary does not know gives way to a reading it knows where
+// that reading was seen in the counted text, or reads two pairs of the
+// h-system or more ("paghlargha"), or one in a word whose roots were all seen
+// ("paghostilo"), or is a listed word of some length with a circumflex. English has many short
+// words ("came", "safe", "gene") that read as rare Esperanto words, long ones that read as parts
+// ("candidate"), and au words ("audience") that read as ŭ.
+bool mayReplaceUnknown(const QString &word, const Scored &reading, const WordKnowledge &dictionary)
+{
+    constexpr qsizetype shortWord = 6;
+    const qsizetype pairs = pairsRead(word, reading.reading);
+    if (reading.frequency > 0 || pairs > 1 ||
+        (pairs == 1 && dictionary.partsFrequency(reading.reading) >= seenOften))
+        return true;
+    return word.size() > shortWord && !dictionary.knowsOnlyByParts(reading.reading) &&
+        !changesOnlyU(word, reading.reading);
+}
+
+bool isWordLetter(QChar c)
+{
+    return c.isLetter() || c.isMark();
+}
+
+} // namespace
+
+QStringList readingsOf(const QString &word, Typed typed, qsizetype limit)
+{
+    return Readings(word, typed, limit).all();
+}
+
+WordReading readWord(const QString &word, const WordKnowledge &dictionary, Typed typed)
+{
+    const QList<Scored> known = knownReadings(readingsOf(word, typed), dictionary);
+    WordReading result{word, {}, known.size() > 1};
+    for (const Scored &scored : known)
+        result.known.append(scored.reading);
+    if (known.isEmpty())
+        return result;
+    const auto asWritten = std::find_if(known.begin(), known.end(),
+                                        [&](const Scored &s) { return s.reading == word; });
+    if (asWritten == known.end()) {
+        if (mayReplaceUnknown(word, known.front(), dictionary))
+            result.chosen = known.front().reading;
+        return result;
+    }
+    const Scored &best = known.front();
+    if (best.reading != word && best.frequency > 0 &&
+        best.frequency >= clearlyMoreFrequent * asWritten->frequency)
+        result.chosen = best.reading;
+    return result;
+}
+
+namespace {
+
+// How a reading changed a word: by a pair of the h-system ("ch" to "ĉ"),
+// or by a hat on a bare c g h j s.
+bool readsAsPair(const QString &word, const WordReading &reading)
+{
+    return reading.chosen.size() < word.size();
+}
+
+bool readsAsBare(const QString &word, const WordReading &reading)
+{
+    if (reading.chosen.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (reading.chosen[i] != word[i] && takesHatAlone(word[i]))
+            return true;
+    }
+    return false;
+}
+
+class Restorer
+{
+public:
+    Restorer(const QString &text, const WordKnowledge &dictionary, qsizetype *position)
+        : m_text(text), m_dictionary(dictionary), m_position(position),
+          m_place(position ? *position : -1)
+    { }
+
+    HatsRestored run()
+    {
+        m_typed = howTyped();
+        m_result.text.reserve(m_text.size());
+        walk([this](qsizetype from, qsizetype to) { copy(from, to); },
+             [this](qsizetype from, qsizetype to) { readOne(from, to); });
+        if (m_place >= m_text.size())
+            *m_position = m_result.text.size();
+        return std::move(m_result);
+    }
+
+private:
+    // Goes through the text: what stays as it is, and each word to read.
+    // Chunks between white space that the dictionary leaves alone stay whole;
+    // the others are read a run of letters at a time: "(kaj/au)" holds two
+    // words.
+    template<typename Copy, typename Read> void walk(Copy copyAsItIs, Read read) const
+    {
+        const qsizetype size = m_text.size();
+        for (qsizetype i = 0; i < size;) {
+            const qsizetype start = i;
+            while (i < size && m_text[i].isSpace())
+                ++i;
+            copyAsItIs(start, i);
+            const qsizetype chunkStart = i;
+            while (i < size && !m_text[i].isSpace())
+                ++i;
+            const QStringView chunk = QStringView(m_text).sliced(chunkStart, i - chunkStart);
+            if (isLeftAloneByDictionary(chunk)) {
+                copyAsItIs(chunkStart, i);
+                continue;
+            }
+            for (qsizetype j = chunkStart; j < i;) {
+                const qsizetype before = j;
+                while (j < i && !isWordLetter(m_text[j]))
+                    ++j;
+                copyAsItIs(before, j);
+                const qsizetype wordStart = j;
+                while (j < i && (isWordLetter(m_text[j]) || m_text[j].isDigit()))
+                    ++j;
+                const QStringView word = QStringView(m_text).sliced(wordStart, j - wordStart);
+                if (isReadable(word))
+                    read(wordStart, j);
+                else
+                    copyAsItIs(wordStart, j);
+            }
+        }
+    }
+
+    // The h-system, where more words read as its pairs than as bare letters
+    // with hats: then "Sango" in it is a name, not "ŝanĝo".
+    Typed howTyped()
+    {
+        qsizetype pairs = 0;
+        qsizetype bare = 0;
+        walk([](qsizetype, qsizetype) {},
+             [&](qsizetype from, qsizetype to) {
+                 const QString word = m_text.sliced(from, to - from);
+                 const WordReading &reading = cachedReading(word, Typed::BareOrHSystem);
+                 pairs += readsAsPair(word, reading);
+                 bare += readsAsBare(word, reading);
+             });
+        return pairs > bare ? Typed::HSystem : Typed::BareOrHSystem;
+    }
+
+    // Copies text[from, to) as it is, moving the caret with it.
+    void copy(qsizetype from, qsizetype to)
+    {
+        if (m_place >= from && m_place < to)
+            *m_position = m_result.text.size() + (m_place - from);
+        m_result.text.append(QStringView(m_text).sliced(from, to - from));
+    }
+
+    void readOne(qsizetype from, qsizetype to)
+    {
+        const QString word = m_text.sliced(from, to - from);
+        const WordReading &reading = cachedReading(word, m_typed);
+        if (reading.ambiguous)
+            m_result.ambiguous.append({m_result.text.size(), reading.chosen.size()});
+        if (reading.chosen == word) {
+            copy(from, to);
+            return;
+        }
+        if (m_place >= from && m_place < to)
+            *m_position =
+                m_result.text.size() + placeInReading(word, reading.chosen, m_place - from);
+        m_result.text.append(reading.chosen);
+    }
+
+    // A caret inside a word stays after the same letters: where a pair became
+    // one letter, a caret between the two goes after it.
+    static qsizetype placeInReading(QStringView word, const QString &reading, qsizetype offset)
+    {
+        qsizetype j = 0;
+        if (!alignedUpTo(word, 0, reading, j, offset))
+            return std::min(offset, reading.size());
+        return j;
+    }
+
+    // Walks the word and its reading side by side up to `offset` in the word,
+    // leaving `j` where the reading has come; false where they do not align.
+    static bool alignedUpTo(QStringView word, qsizetype i, const QString &reading, qsizetype &j,
+                            qsizetype offset)
+    {
+        if (i >= offset || i == word.size())
+            return i >= offset || j == reading.size();
+        if (j == reading.size())
+            return false;
+        const QChar c = word[i];
+        const QChar r = reading[j];
+        const qsizetype from = j;
+        if (i + 1 < word.size() && takesHatAlone(c) && isH(word[i + 1]) && r == hatted(c)) {
+            ++j;
+            if (restAligns(word, i + 2, reading, j)) {
+                if (i + 1 == offset)
+                    return true;
+                return alignedUpTo(word, i + 2, reading, j, offset);
+            }
+            j = from;
+        }
+        if (r != c && r != hatted(c))
+            return false;
+        ++j;
+        return alignedUpTo(word, i + 1, reading, j, offset);
+    }
+
+    // Whether what is left of the word reads as what is left of the reading.
+    static bool restAligns(QStringView word, qsizetype i, const QString &reading, qsizetype j)
+    {
+        return alignedUpTo(word, i, reading, j, word.size()) && j == reading.size();
+    }
+
+    const WordReading &cachedReading(const QString &word, Typed typed)
+    {
+        QHash<QString, WordReading> &cache = typed == Typed::HSystem ? m_hSystem : m_either;
+        auto found = cache.constFind(word);
+        if (found == cache.constEnd())
+            found = cache.insert(word, readWord(word, m_dictionary, typed));
+        return *found;
+    }
+
+    const QString &m_text;
+    const WordKnowledge &m_dictionary;
+    qsizetype *m_position;
+    const qsizetype m_place;
+    Typed m_typed = Typed::BareOrHSystem;
+    HatsRestored m_result;
+    QHash<QString, WordReading> m_either;
+    QHash<QString, WordReading> m_hSystem;
+};
+
+} // namespace
+
+HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, qsizetype *position)
+{
+    return Restorer(text, dictionary, position).run();
+}

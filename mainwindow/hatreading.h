@@ -1,0 +1,64 @@
+#pragma once
+
+#include "wordknowledge.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Puts back the hats of Esperanto typed without them: bare ("Cu vi sangis
+// gin?") or in the h-system ("Chu vi shanghis ghin?"), as a dictionary reads
+// the words.
+
+// How a text was typed: without hats, or in the h-system (where a c g h j s
+// without an h after it is itself); either may be.
+enum class Typed { BareOrHSystem, HSystem };
+
+// Every way a word may be read: each c g h j s as itself or with its hat, each
+// ch gh hh jh sh as one letter with a hat, each u after a or e as ŭ. The word
+// as written comes first. Letters typed with their hats keep them, and the
+// case of each letter is kept ("CHU" reads "ĈU"). A word with more readings
+// than `limit` gives itself alone: such a word is no Esperanto.
+QStringList readingsOf(const QString &word, Typed typed = Typed::BareOrHSystem,
+                       qsizetype limit = 4096);
+
+// How a dictionary reads one word.
+struct WordReading
+{
+    // What the word becomes: the most frequent reading the dictionary knows;
+    // the word as written where the dictionary knows it and no other reading
+    // is clearly more frequent, and where no reading it knows was ever seen
+    // in the counted text (English "came" is not "ĉame").
+    QString chosen;
+    // The readings the dictionary knows, the most frequent first; the word as
+    // written among them if it is known.
+    QStringList known;
+    // More than one reading is a word ("sin" and "ŝin"): the writer should
+    // look.
+    bool ambiguous = false;
+};
+
+WordReading readWord(const QString &word, const WordKnowledge &dictionary,
+                     Typed typed = Typed::BareOrHSystem);
+
+// A word of the result that has more than one reading.
+struct AmbiguousWord
+{
+    qsizetype position = 0;
+    qsizetype length = 0;
+};
+
+struct HatsRestored
+{
+    QString text;
+    QList<AmbiguousWord> ambiguous;
+};
+
+// The text with its words read as above. A text whose words read as the
+// h-system more often than as bare text is read as the h-system alone. Left
+// as they are: everything isLeftAloneByDictionary names, words of one
+// letter, words with digits or with q w x y (no Esperanto word has them) and
+// words the dictionary does not know. `position`, if given, moves with the
+// text: a word may grow shorter ("ch" is one letter).
+HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
+                         qsizetype *position = nullptr);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringView>
+
+// What the text conversions leave alone. A "word" here runs from white space
+// to white space, punctuation included.
+
+// A web address (with "://" or starting with "www."), an e-mail address or a
+// file name with an extension ("foo.jsx", "sources.list"): converting any of
+// its letters would break it.
+bool isLeftAlone(QStringView word);
+
+// What the dictionary's readings leave alone besides: a path ("/usr/bin",
+// "~/skribaĵoj", "C:\Uzantoj"), a command-line option ("--help", "-s") and a
+// camelCase name ("getSize"). "kaj/aŭ" is text, two words with a slash.
+bool isLeftAloneByDictionary(QStringView word);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the readings of a word ask of a dictionary: whether it knows a form
+// (in the case it is written in, as a spell-checker takes it) and how often
+// the form occurs in real text, the larger the more often.
+class WordKnowledge
+{
+public:
+    virtual ~WordKnowledge() = default;
+    virtual bool knows(const QString &word) const = 0;
+    virtual qint64 frequency(const QString &word) const = 0;
+    // Known only as read from its parts, not as a listed word.
+    virtual bool knowsOnlyByParts(const QString &) const { return false; }
+    // For a word read from its parts: how often its rarest root occurs.
+    virtual qint64 partsFrequency(const QString &) const { return 0; }
+};
