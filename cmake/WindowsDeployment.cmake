@@ -57,6 +57,36 @@ if(VELNORO_QT_SOURCE_VERSION)
 else()
     set(VELNORO_QT_SOURCE_NOTE "Its source is Qt's own, as the Qt Company publishes it.")
 endif()
+# The Esperanto dictionary goes beside the program, in UTF-8: myspell-eo's
+# files are ISO-8859-3, and Hunspell is faster in UTF-8 and keeps the
+# letters of its suggestions.
+set(VELNORO_DICTIONARY_SOURCE "/usr/share/hunspell" CACHE PATH
+    "Where the Esperanto dictionary (eo.aff, eo.dic, ISO-8859-3) is read from")
+set(dictionary_dir "${CMAKE_CURRENT_BINARY_DIR}/dictionaries")
+file(MAKE_DIRECTORY "${dictionary_dir}")
+foreach(part IN ITEMS aff dic)
+    set(from "${VELNORO_DICTIONARY_SOURCE}/eo.${part}")
+    if(NOT EXISTS "${from}")
+        message(FATAL_ERROR "${from} is missing: the Windows packages carry the Esperanto "
+            "dictionary of Debian's myspell-eo (scripts/install-deps.sh windows).")
+    endif()
+    execute_process(COMMAND iconv -f ISO-8859-3 -t UTF-8 "${from}"
+        OUTPUT_FILE "${dictionary_dir}/eo.${part}.utf8" RESULT_VARIABLE converted)
+    if(NOT converted EQUAL 0)
+        message(FATAL_ERROR "iconv could not convert ${from} to UTF-8")
+    endif()
+    file(READ "${dictionary_dir}/eo.${part}.utf8" text)
+    if(part STREQUAL "aff")
+        string(REPLACE "SET ISO8859-3" "SET UTF-8" text "${text}")
+    endif()
+    file(WRITE "${dictionary_dir}/eo.${part}" "${text}")
+endforeach()
+install(FILES "${dictionary_dir}/eo.aff" "${dictionary_dir}/eo.dic" DESTINATION dictionaries)
+execute_process(COMMAND dpkg-query -W -f=\${source:Version} myspell-eo
+    OUTPUT_VARIABLE VELNORO_DICTIONARY_VERSION ERROR_QUIET)
+execute_process(COMMAND dpkg-query -W -f=\${source:Version} libhunspell-dev
+    OUTPUT_VARIABLE VELNORO_HUNSPELL_VERSION ERROR_QUIET)
+
 configure_file("${PROJECT_SOURCE_DIR}/dist/win/licenses-README.txt.in" licenses-README.txt @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/licenses-README.txt" DESTINATION licenses
     RENAME README.txt)
@@ -69,7 +99,11 @@ if(CMAKE_CROSSCOMPILING)
             "/usr/share/common-licenses/GPL-3|GPL-3.0.txt"
             "/usr/share/doc/libqt6core6/copyright|Qt-copyright.txt"
             "/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|GCC-runtime.txt"
-            "/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64.txt")
+            "/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64.txt"
+            "/usr/share/common-licenses/GPL-2|GPL-2.0.txt"
+            "/usr/share/doc/myspell-eo/copyright|myspell-eo-copyright.txt"
+            "/usr/share/doc/libhunspell-dev/copyright|Hunspell-copyright.txt"
+            "/usr/share/doc/dict-freedict-epo-eng/copyright|FreeDict-copyright.txt")
         string(REPLACE "|" ";" licence "${licence}")
         list(GET licence 0 from)
         list(GET licence 1 to)

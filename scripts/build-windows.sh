@@ -11,6 +11,9 @@ bash "$root/scripts/install-deps.sh" build windows
 started=$SECONDS
 qt=$(bash "$root/scripts/windows/build-qt.sh" | tail -n1)
 echo "Qt for Windows: $qt ($((SECONDS - started)) s)"
+started=$SECONDS
+hunspell=$(bash "$root/scripts/windows/build-hunspell.sh" | tail -n1)
+echo "Hunspell for Windows: $hunspell ($((SECONDS - started)) s)"
 
 # The build-time tools (address check, QR drawing) run here, so they come
 # from a native build of the same source, and so does the test that reads
@@ -24,6 +27,7 @@ cmake -S "$root" -B "$root/build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64-x86_64.cmake" \
     -DVELNORO_BUILD_TESTS=OFF \
+    -DVELNORO_HUNSPELL_DIR="$hunspell" \
     -DVELNORO_HOST_TOOLS_DIR="$root/build-host/tools/donation" \
     -DVELNORO_QT_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 cmake --build "$root/build-windows" --parallel

@@ -17,7 +17,7 @@ declare -A groups=(
     [package]="dpkg-dev file"
     [windows]="cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip x11-utils imagemagick
-               zbar-tools python3-xlib"
+               zbar-tools python3-xlib libhunspell-dev myspell-eo dict-freedict-epo-eng autoconf automake libtool"
 )
 declare -A purposes=(
     [build]="to build the program (compiler, CMake, Qt 6, libqrencode, libpng, Hunspell and its Esperanto dictionary)"
