@@ -72,7 +72,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "text")
 # Library dependencies come from the binary; Qt's platform plugins are loaded
 # at run time, so shlibdeps cannot see that the window needs them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The dictionary is the system's copy; Hunspell itself comes through the
+# shared-library dependencies.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, myspell-eo")
 # Qt's Wayland platform plugin, so that on a Wayland desktop the window is
 # native (sharp at any scale) instead of running under XWayland. Recommended,
 # not required: without it the program still runs under XWayland, and an

@@ -1,7 +1,7 @@
 #include "hatreading.h"
 
 #include "letters.h"
-#include "wordguards.h"
+#include "textwords.h"
 
 #include <QHash>
 
@@ -168,11 +168,6 @@ bool mayReplaceUnknown(const QString &word, const Scored &reading, const WordKno
         !changesOnlyU(word, reading.reading);
 }
 
-bool isWordLetter(QChar c)
-{
-    return c.isLetter() || c.isMark();
-}
-
 } // namespace
 
 QStringList readingsOf(const QString &word, Typed typed, qsizetype limit)
@@ -243,40 +238,18 @@ public:
 
 private:
     // Goes through the text: what stays as it is, and each word to read.
-    // Chunks between white space that the dictionary leaves alone stay whole;
-    // the others are read a run of letters at a time: "(kaj/au)" holds two
-    // words.
     template<typename Copy, typename Read> void walk(Copy copyAsItIs, Read read) const
     {
-        const qsizetype size = m_text.size();
-        for (qsizetype i = 0; i < size;) {
-            const qsizetype start = i;
-            while (i < size && m_text[i].isSpace())
-                ++i;
-            copyAsItIs(start, i);
-            const qsizetype chunkStart = i;
-            while (i < size && !m_text[i].isSpace())
-                ++i;
-            const QStringView chunk = QStringView(m_text).sliced(chunkStart, i - chunkStart);
-            if (isLeftAloneByDictionary(chunk)) {
-                copyAsItIs(chunkStart, i);
-                continue;
-            }
-            for (qsizetype j = chunkStart; j < i;) {
-                const qsizetype before = j;
-                while (j < i && !isWordLetter(m_text[j]))
-                    ++j;
-                copyAsItIs(before, j);
-                const qsizetype wordStart = j;
-                while (j < i && (isWordLetter(m_text[j]) || m_text[j].isDigit()))
-                    ++j;
-                const QStringView word = QStringView(m_text).sliced(wordStart, j - wordStart);
-                if (isReadable(word))
-                    read(wordStart, j);
-                else
-                    copyAsItIs(wordStart, j);
-            }
-        }
+        qsizetype copied = 0;
+        forEachTextWord(m_text, [&](qsizetype start, qsizetype length) {
+            copyAsItIs(copied, start);
+            copied = start + length;
+            if (isReadable(QStringView(m_text).sliced(start, length)))
+                read(start, copied);
+            else
+                copyAsItIs(start, copied);
+        });
+        copyAsItIs(copied, m_text.size());
     }
 
     // The h-system, where more words read as its pairs than as bare letters

@@ -2,6 +2,7 @@
 
 #include "aboutbox.h"
 #include "busycommand.h"
+#include "dictionarytools.h"
 #include "letters.h"
 #include "textconversion.h"
 #include "tform1.h"
@@ -10,10 +11,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-QMenu *TextAreaMenu::create(TForm1 &form)
+QMenu *TextAreaMenu::create(TForm1 &form, const QPoint &place)
 {
     TMemo &memo = *form.Memo1;
     QMenu *menu = memo.createStandardContextMenu();
+    form.dictionaryTools().addWordItems(*menu, place);
     menu->addSeparator();
 
     addLetterItems(*menu->addMenu(tr("&Insert letter")), form);
@@ -25,6 +27,7 @@ QMenu *TextAreaMenu::create(TForm1 &form)
                      [&memo] { convertSelectionOrAll(memo, Conversion::ToXSystem); });
     for (QAction *conversion : {fromX, toX})
         conversion->setToolTip(TextConversion::whatItLeavesAlone());
+    form.dictionaryTools().addCommands(*menu);
     menu->setToolTipsVisible(true);
     menu->addSeparator();
     // The selection and the caret stay.

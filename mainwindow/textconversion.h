@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 class QPlainTextEdit;
 
 // The conversions the text area offers, applied to what the writer works on.
@@ -16,6 +18,13 @@ QString converted(Conversion conversion, const QString &text, qsizetype *caret =
 // the caret kept at its place in the text, nothing selected and the view
 // where it was. A conversion that changes nothing adds no undo step.
 void convertSelectionOrAll(QPlainTextEdit &memo, Conversion conversion);
+
+// The same for any change of the text that keeps its lines: `transform`
+// gives the new text and moves `caret` (null where there is none to move).
+// Returns where in the document the changed text starts, or -1 where nothing
+// changed.
+using TextTransform = std::function<QString(const QString &text, qsizetype *caret)>;
+int transformSelectionOrAll(QPlainTextEdit &memo, const TextTransform &transform);
 
 class TextConversion
 {

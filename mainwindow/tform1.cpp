@@ -2,6 +2,7 @@
 #include "ui_tform1.h"
 
 #include "captionroom.h"
+#include "dictionarytools.h"
 #include "donationnotice.h"
 #include "keyadapter.h"
 #include "letters.h"
@@ -44,6 +45,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     noticePlace->widenWindowToShowIt();
     new WindowFit(*this);
 
+    m_dictionaryTools = new DictionaryTools(*Memo1);
     Memo1->installEventFilter(this);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this, &TForm1::showMemo1ContextMenu);
@@ -53,7 +55,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::showMemo1ContextMenu(const QPoint &position)
 {
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*this));
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*this, position));
     menu->exec(Memo1->viewport()->mapToGlobal(position));
 }
 

@@ -24,6 +24,8 @@ class TForm1;
 // on the screen (windowfit.*). Every position, size,
 // caption and picture comes from the form (tform1.ui, which Qt Designer
 // opens as it is); the build's release replaces the form's in the caption.
+class DictionaryTools;
+
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -47,6 +49,9 @@ public:
     QLabel *Label1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
 
+    // The dictionary's hats, marks and spell-check in Memo1.
+    DictionaryTools &dictionaryTools() const { return *m_dictionaryTools; }
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,6 +60,7 @@ private:
     void showMemo1ContextMenu(const QPoint &position);
 
     bool nativeKeysAreWindows = false;
+    DictionaryTools *m_dictionaryTools = nullptr;
 
     std::unique_ptr<Ui::TForm1> ui;
 };

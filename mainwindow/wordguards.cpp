@@ -79,9 +79,11 @@ bool isPath(QStringView core)
         core.indexOf(u'/', slash + 1) >= 0;
 }
 
-bool isOption(QStringView core)
+// "-s", "--help".
+bool isOption(QStringView word)
 {
-    return core.size() > 1 && core.front() == u'-' && core[1].isLetterOrNumber();
+    const QStringView name = word.startsWith(u"--") ? word.sliced(2) : word.sliced(1);
+    return word.startsWith(u'-') && !name.isEmpty() && name.front().isLetterOrNumber();
 }
 
 // A small letter right before a capital, inside one run of letters.

@@ -138,6 +138,14 @@ inline QString convertToX()
 {
     return fromCatalogue("TextAreaMenu", "Convert letters to the x-&system");
 }
+inline QString restoreHatsItem()
+{
+    return fromCatalogue("DictionaryTools", "Put hats back from the &dictionary");
+}
+inline QString checkSpellingItem()
+{
+    return fromCatalogue("DictionaryTools", "Check sp&elling");
+}
 inline QString copyAllItem()
 {
     return fromCatalogue("TextAreaMenu", "Copy &all");

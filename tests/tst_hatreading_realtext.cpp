@@ -5,10 +5,14 @@
 #include "eodictionary.h"
 #include "hatreading.h"
 #include "letters.h"
+#include "spellingsuggestions.h"
+#include "textwords.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <random>
 
 namespace {
 
@@ -140,6 +144,7 @@ private slots:
     void initTestCase();
     void bareText();
     void hSystemText();
+    void spellCheck();
     void englishWordsStay_data();
     void englishWordsStay();
 };
@@ -180,6 +185,48 @@ void TestHatReadingRealText::hSystemText()
     QVERIFY(f.words > 20000);
     QVERIFY(right >= 99.7);
     QVERIFY(wrongly <= 0.05);
+}
+
+// On the held-out messages: how many right words the spell-check flags, and
+// how many words with one letter typed wrong it catches.
+void TestHatReadingRealText::spellCheck()
+{
+    const EoDictionary &dictionary = EoDictionary::shared();
+    qsizetype words = 0;
+    qsizetype flagged = 0;
+    QStringList correct;
+    for (const QString &line : linesOf(heldOut)) {
+        forEachTextWord(line, [&](qsizetype start, qsizetype length) {
+            const QString word = line.sliced(start, length);
+            ++words;
+            if (isFlaggedWord(word, dictionary))
+                ++flagged;
+            else if (word.size() >= 4 && dictionary.knows(word))
+                correct.append(word.toLower());
+        });
+    }
+    correct.removeDuplicates();
+
+    const QString alphabet = u"abcĉdefgĝhĥijĵklmnoprsŝtuŭvz"_qs;
+    std::mt19937 random(1);
+    qsizetype typos = 0;
+    qsizetype caught = 0;
+    for (const QString &word : correct) {
+        QString typo = word;
+        const auto at = qsizetype(random() % word.size());
+        typo[at] = alphabet[qsizetype(random() % alphabet.size())];
+        if (typo == word)
+            continue;
+        ++typos;
+        caught += isFlaggedWord(typo, dictionary);
+    }
+    const double falseAlarms = 100.0 * flagged / words;
+    const double caughtPercent = 100.0 * caught / typos;
+    qInfo("spell-check: %.2f %% of %lld words flagged; %.2f %% of %lld one-letter typos caught",
+          falseAlarms, qlonglong(words), caughtPercent, qlonglong(typos));
+    QVERIFY(words > 20000 && typos > 3000);
+    QVERIFY(falseAlarms <= 5.0);
+    QVERIFY(caughtPercent >= 90.0);
 }
 
 void TestHatReadingRealText::englishWordsStay_data()

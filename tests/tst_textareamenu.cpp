@@ -64,11 +64,13 @@ void TestTextAreaMenu::menuSpeaksEsperanto()
         texts << plainText(*action);
     QCOMPARE(texts,
              qtEditItems() +
-                 QStringList({insertLetterItem(), convertToLetters(), convertToX(), copyAllItem(),
-                              aboutItem()}));
+                 QStringList({insertLetterItem(), convertToLetters(), convertToX(),
+                              restoreHatsItem(), checkSpellingItem(), copyAllItem(), aboutItem()}));
     // Each of them is in Esperanto: the catalogue has a word for it.
     QCOMPARE(texts.first(), QStringLiteral("Malfari"));
     QCOMPARE(insertLetterItem(), QStringLiteral("Enmeti literon"));
+    QCOMPARE(restoreHatsItem(), QStringLiteral("Ĉapeligi laŭ la vortaro"));
+    QCOMPARE(checkSpellingItem(), QStringLiteral("Kontroli literumadon"));
 
     // Both conversions say what they leave as it is.
     QVERIFY(menu->toolTipsVisible());

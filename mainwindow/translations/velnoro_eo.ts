@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>DictionaryTools</name>
+    <message>
+        <source>Put hats back from the &amp;dictionary</source>
+        <translation>Ĉapeligi laŭ la &amp;vortaro</translation>
+    </message>
+    <message>
+        <source>Check sp&amp;elling</source>
+        <translation>Kontroli liter&amp;umadon</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignori</translation>
+    </message>
+    <message>
+        <source>Words the dictionary does not know, web and e-mail addresses, paths, file names, command-line options and camelCase names stay as they are, and so do the hats you typed. Words with several readings are marked: the menu at such a word offers them.</source>
+        <translation>Vortoj, kiujn la vortaro ne konas, retadresoj kaj retpoŝtadresoj, vojoj, dosiernomoj, komandliniaj opcioj kaj nomoj kiel kameloUsklo restas kiaj ili estas, kaj same la ĉapeloj, kiujn vi tajpis. Vortoj kun pluraj legoj estas markitaj: la menuo ĉe tia vorto proponas ilin.</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Velnoro</source>

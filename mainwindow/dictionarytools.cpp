@@ -1,0 +1,155 @@
+#include "dictionarytools.h"
+
+#include "ambiguouswords.h"
+#include "eodictionary.h"
+#include "hatreading.h"
+#include "spellcheck.h"
+#include "spellingsuggestions.h"
+#include "textconversion.h"
+#include "textinsert.h"
+#include "textwords.h"
+#include "wordunderlines.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace {
+
+const WordKnowledge *dictionaryInUse = nullptr;
+
+const WordKnowledge *currentDictionary()
+{
+    return &DictionaryTools::dictionary();
+}
+
+// The word of the text at a place: the run of letters around it.
+QTextCursor wordAt(const QTextCursor &place)
+{
+    const QTextBlock block = place.block();
+    const qsizetype offset = place.position() - block.position();
+    QTextCursor word;
+    forEachTextWord(block.text(), [&](qsizetype start, qsizetype length) {
+        if (start <= offset && offset <= start + length) {
+            word = QTextCursor(block);
+            word.setPosition(block.position() + int(start));
+            word.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
+        }
+    });
+    return word;
+}
+
+} // namespace
+
+DictionaryTools::DictionaryTools(QPlainTextEdit &memo)
+    : QObject(&memo), m_memo(memo), m_spellCheck(new SpellCheck(this)),
+      m_ambiguous(new AmbiguousWords(memo))
+{
+    new WordUnderlines(memo, *m_spellCheck, *m_ambiguous, currentDictionary);
+}
+
+const WordKnowledge &DictionaryTools::dictionary()
+{
+    return dictionaryInUse ? *dictionaryInUse : EoDictionary::shared();
+}
+
+void DictionaryTools::useDictionary(const WordKnowledge *dictionary)
+{
+    dictionaryInUse = dictionary;
+}
+
+void DictionaryTools::restoreHats()
+{
+    const WordKnowledge &words = dictionary();
+    HatsRestored restored;
+    const auto read = [&](const QString &text, qsizetype *caret) {
+        restored = ::restoreHats(text, words, caret);
+        return restored.text;
+    };
+    const QTextCursor before = m_memo.textCursor();
+    int start = transformSelectionOrAll(m_memo, read);
+    // Where nothing changed, the words with several readings are marked all the same.
+    if (start < 0)
+        start = before.hasSelection() ? before.selectionStart() : 0;
+    QList<std::pair<int, int>> marks;
+    marks.reserve(restored.ambiguous.size());
+    for (const AmbiguousWord &word : restored.ambiguous)
+        marks.append({start + int(word.position), int(word.length)});
+    m_ambiguous->markAnew(start, start + int(restored.text.size()), marks);
+}
+
+void DictionaryTools::addCommands(QMenu &menu)
+{
+    QAction *hats = menu.addAction(tr("Put hats back from the &dictionary"));
+    hats->setObjectName(u"restoreHats"_qs);
+    hats->setToolTip(whatHatsLeaveAlone());
+    connect(hats, &QAction::triggered, this, &DictionaryTools::restoreHats);
+
+    QAction *check = menu.addAction(tr("Check sp&elling"));
+    check->setObjectName(u"checkSpelling"_qs);
+    check->setCheckable(true);
+    check->setChecked(m_spellCheck->isOn());
+    connect(check, &QAction::toggled, m_spellCheck, &SpellCheck::setOn);
+}
+
+void DictionaryTools::addWordItems(QMenu &menu, const QPoint &place)
+{
+    QAction *first = menu.actions().value(0);
+    const int position = m_memo.cursorForPosition(place).position();
+    const QTextCursor marked = m_ambiguous->markAt(position);
+    if (!marked.isNull()) {
+        addReadings(menu, first, marked);
+        return;
+    }
+    const QTextCursor word = wordAt(m_memo.cursorForPosition(place));
+    if (m_spellCheck->isOn() && !word.isNull() &&
+        m_spellCheck->flags(word.selectedText(), dictionary()))
+        addSuggestions(menu, first, word);
+}
+
+void DictionaryTools::addReadings(QMenu &menu, QAction *before, const QTextCursor &word)
+{
+    const QString written = word.selectedText();
+    for (const QString &reading : readWord(written, dictionary()).known) {
+        if (reading == written)
+            continue;
+        QAction *action = new QAction(reading, &menu);
+        action->setObjectName(u"reading"_qs);
+        connect(action, &QAction::triggered, this,
+                [this, word, reading] { replaceWord(word, reading); });
+        menu.insertAction(before, action);
+    }
+    menu.insertSeparator(before);
+}
+
+void DictionaryTools::addSuggestions(QMenu &menu, QAction *before, const QTextCursor &word)
+{
+    const QString written = word.selectedText();
+    const auto *eo = dynamic_cast<const EoDictionary *>(&dictionary());
+    const QStringList speller = eo ? eo->spellerSuggestions(written) : QStringList();
+    for (const QString &suggestion : spellingSuggestions(written, dictionary(), speller)) {
+        QAction *action = new QAction(suggestion, &menu);
+        action->setObjectName(u"suggestion"_qs);
+        connect(action, &QAction::triggered, this,
+                [this, word, suggestion] { replaceWord(word, suggestion); });
+        menu.insertAction(before, action);
+    }
+    QAction *ignore = new QAction(tr("&Ignore"), &menu);
+    ignore->setObjectName(u"ignore"_qs);
+    connect(ignore, &QAction::triggered, this, [this, written] { m_spellCheck->ignore(written); });
+    menu.insertAction(before, ignore);
+    menu.insertSeparator(before);
+}
+
+void DictionaryTools::replaceWord(QTextCursor word, const QString &replacement)
+{
+    replaceAsOwnUndoStep(m_memo, word, replacement);
+}
+
+QString DictionaryTools::whatHatsLeaveAlone()
+{
+    return tr("Words the dictionary does not know, web and e-mail addresses, paths, file names, "
+              "command-line options and camelCase names stay as they are, and so do the hats you "
+              "typed. Words with several readings are marked: the menu at such a word offers "
+              "them.");
+}

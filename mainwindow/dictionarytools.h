@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+
+class AmbiguousWords;
+class QAction;
+class QTextCursor;
+class QMenu;
+class QPlainTextEdit;
+class QPoint;
+class SpellCheck;
+class WordKnowledge;
+
+// What the dictionary does in the text area: "Ĉapeligi laŭ la vortaro" puts
+// hats back and marks the words with several readings; the spell-check
+// underlines unknown words. At a marked or flagged word the context menu
+// offers its readings or suggestions. The dictionary is read the first time
+// one of these is used.
+class DictionaryTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DictionaryTools(QPlainTextEdit &memo);
+
+    // Puts back the hats in the selection, or with nothing selected in the
+    // whole text, as one undo step, the caret kept; no step where nothing
+    // changes.
+    void restoreHats();
+
+    // The commands: putting hats back, and the spell-check's switch.
+    void addCommands(QMenu &menu);
+
+    // At the top of the menu, for the word at `place` (in the text area's
+    // viewport): its readings if it is marked, the spell-check's
+    // suggestions and "Ignori" if it is flagged.
+    void addWordItems(QMenu &menu, const QPoint &place);
+
+    const SpellCheck &spellCheck() const { return *m_spellCheck; }
+    const AmbiguousWords &ambiguousWords() const { return *m_ambiguous; }
+
+    // The dictionary in use; tests may put a small one in its place.
+    static const WordKnowledge &dictionary();
+    static void useDictionary(const WordKnowledge *dictionary);
+
+    // Said beside "Ĉapeligi laŭ la vortaro": what it leaves alone.
+    static QString whatHatsLeaveAlone();
+
+private:
+    void addReadings(QMenu &menu, QAction *before, const QTextCursor &word);
+    void addSuggestions(QMenu &menu, QAction *before, const QTextCursor &word);
+    void replaceWord(QTextCursor word, const QString &replacement);
+
+    QPlainTextEdit &m_memo;
+    SpellCheck *m_spellCheck;
+    AmbiguousWords *m_ambiguous;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class AmbiguousWords;
+class QPlainTextEdit;
+class SpellCheck;
+class WordKnowledge;
+
+// Draws the words' underlines in the text area: the spell-check's red wave
+// and the dotted mark of a word with several readings. Only the part of the
+// text that the window shows is checked, again whenever it scrolls or
+// changes: a key in a text of many megabytes costs no more with the check
+// on. The underlines are the text area's extra selections, drawn over the
+// text: the text itself and its undo steps never change.
+class WordUnderlines : public QObject
+{
+    Q_OBJECT
+
+public:
+    WordUnderlines(QPlainTextEdit &memo, SpellCheck &spellCheck, AmbiguousWords &ambiguous,
+                   const WordKnowledge *(*dictionary)());
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void update();
+
+    QPlainTextEdit &m_memo;
+    SpellCheck &m_spellCheck;
+    AmbiguousWords &m_ambiguous;
+    const WordKnowledge *(*m_dictionary)();
+    QTimer m_pending;
+};

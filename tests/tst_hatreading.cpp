@@ -1,0 +1,193 @@
+// Hats put back by the dictionary: the hard cases, and the spell-check's
+// suggestions for typical typos, with the real dictionary (myspell-eo).
+#include "eodictionary.h"
+#include "hatreading.h"
+#include "spellingsuggestions.h"
+
+#include <QTest>
+
+class TestHatReading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hats_data();
+    void hats();
+    void ambiguousWordsAreMarked_data();
+    void ambiguousWordsAreMarked();
+    void caretKeepsItsPlace_data();
+    void caretKeepsItsPlace();
+    void flagged_data();
+    void flagged();
+    void rightSuggestionFirst();
+};
+
+void TestHatReading::initTestCase()
+{
+    QVERIFY2(EoDictionary::shared().isAvailable(), "myspell-eo is not installed");
+}
+
+void TestHatReading::hats_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("restored");
+    QTest::newRow("bare") << "Cu vi povas sangi la pagon cirkau la horo?"
+                          << "Ĉu vi povas ŝanĝi la paĝon ĉirkaŭ la horo?";
+    QTest::newRow("h-system") << "Chu vi povas shanghi la paghon chirkau la horo?"
+                              << "Ĉu vi povas ŝanĝi la paĝon ĉirkaŭ la horo?";
+    QTest::newRow("gh that is g and h") << "la flughaveno"
+                                        << "la flughaveno";
+    QTest::newRow("capital") << "Cu"
+                             << "Ĉu";
+    QTest::newRow("all capitals") << "CU VI"
+                                  << "ĈU VI";
+    QTest::newRow("h-system capitals") << "CHIUJ"
+                                       << "ĈIUJ";
+    QTest::newRow("names and English") << "Inkscape CJK the"
+                                       << "Inkscape CJK the";
+    QTest::newRow("web address") << "https://example.org/sangi"
+                                 << "https://example.org/sangi";
+    QTest::newRow("e-mail address") << "sango@example.org"
+                                    << "sango@example.org";
+    QTest::newRow("path") << "/usr/share/cu ~/sangi"
+                          << "/usr/share/cu ~/sangi";
+    QTest::newRow("file name") << "sangi.cpp"
+                               << "sangi.cpp";
+    QTest::newRow("option") << "--sangi -cu"
+                            << "--sangi -cu";
+    QTest::newRow("camelCase") << "getCirkau"
+                               << "getCirkau";
+    QTest::newRow("kaj/au is text") << "kaj/au"
+                                    << "kaj/aŭ";
+    QTest::newRow("hats typed stay") << "ĉu ŝi"
+                                     << "ĉu ŝi";
+    QTest::newRow("one letter") << "c s"
+                                << "c s";
+    QTest::newRow("digits") << "cu2"
+                            << "cu2";
+    QTest::newRow("compound") << "malsanulejon"
+                              << "malsanulejon";
+    QTest::newRow("punctuation") << "(cirkau),"
+                                 << "(ĉirkaŭ),";
+    QTest::newRow("lines") << "gis\nhodiau"
+                           << "ĝis\nhodiaŭ";
+}
+
+void TestHatReading::hats()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, restored);
+    QCOMPARE(restoreHats(typed, EoDictionary::shared()).text, restored);
+}
+
+void TestHatReading::ambiguousWordsAreMarked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("otherReading");
+    QTest::newRow("sin, ŝin") << "sin"
+                              << "sin"
+                              << "ŝin";
+    QTest::newRow("ago, aĝo") << "ago"
+                              << "ago"
+                              << "aĝo";
+    QTest::newRow("celo, ĉelo") << "celo"
+                                << "celo"
+                                << "ĉelo";
+    QTest::newRow("vidigas, vidiĝas") << "vidigas"
+                                      << "vidigas"
+                                      << "vidiĝas";
+}
+
+// Where both readings are words, the word is marked, and its readings are
+// known for the menu.
+void TestHatReading::ambiguousWordsAreMarked()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, restored);
+    QFETCH(QString, otherReading);
+    const QString text = u"la "_qs + typed;
+    const HatsRestored result = restoreHats(text, EoDictionary::shared());
+    QCOMPARE(result.text, u"la "_qs + restored);
+    QCOMPARE(result.ambiguous.size(), 1);
+    QCOMPARE(result.ambiguous[0].position, 3);
+    QCOMPARE(result.ambiguous[0].length, restored.size());
+    const WordReading reading = readWord(typed, EoDictionary::shared());
+    QVERIFY(reading.ambiguous);
+    QVERIFY(reading.known.contains(otherReading));
+}
+
+void TestHatReading::caretKeepsItsPlace_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("movedTo");
+    QTest::newRow("after a pair") << "shanghi la" << 10 << 8;
+    QTest::newRow("inside a pair") << "chu" << 1 << 1;
+    QTest::newRow("between pairs") << "shanghi" << 5 << 4;
+    QTest::newRow("bare keeps places") << "sangi la" << 3 << 3;
+    QTest::newRow("at the end") << "chu" << 3 << 2;
+}
+
+void TestHatReading::caretKeepsItsPlace()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, caret);
+    QFETCH(int, movedTo);
+    qsizetype place = caret;
+    restoreHats(typed, EoDictionary::shared(), &place);
+    QCOMPARE(place, movedTo);
+}
+
+void TestHatReading::flagged_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("known") << "ŝanĝi" << false;
+    QTest::newRow("hat missing") << "cirkau" << true;
+    QTest::newRow("x-system") << "cxiuj" << true;
+    QTest::newRow("one letter") << "q" << false;
+    QTest::newRow("all capitals") << "CJK" << false;
+    QTest::newRow("digits") << "mp3" << false;
+    QTest::newRow("compound") << "vortarservilo" << false;
+}
+
+void TestHatReading::flagged()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, flagged);
+    QCOMPARE(isFlaggedWord(word, EoDictionary::shared()), flagged);
+}
+
+// Twenty typical typos: hats missing or on the wrong letter, x-system
+// leftovers, and plain slips. The right word comes first for 18 of them at
+// least.
+void TestHatReading::rightSuggestionFirst()
+{
+    const QList<std::pair<QString, QString>> typos{
+        {"cxiuj", "ĉiuj"},          {"sxati", "ŝati"},        {"gxardeno", "ĝardeno"},
+        {"jxurnalo", "ĵurnalo"},    {"mangxi", "manĝi"},      {"cirkau", "ĉirkaŭ"},
+        {"hodiau", "hodiaŭ"},       {"ankau", "ankaŭ"},       {"hierau", "hieraŭ"},
+        {"ĉranko", "ŝranko"},       {"ŝambro", "ĉambro"},     {"ŝevalo", "ĉevalo"},
+        {"dosierp", "dosiero"},     {"fenestor", "fenestro"}, {"bonvoul", "bonvolu"},
+        {"esperanot", "esperanto"}, {"malfremu", "malfermu"}, {"komputilp", "komputilo"},
+        {"manĝajo", "manĝaĵo"},     {"sangxi", "ŝanĝi"},
+    };
+    const EoDictionary &dictionary = EoDictionary::shared();
+    QStringList wrong;
+    for (const auto &[typo, right] : typos) {
+        QVERIFY2(isFlaggedWord(typo, dictionary), qPrintable(typo));
+        const QStringList suggestions =
+            spellingSuggestions(typo, dictionary, dictionary.spellerSuggestions(typo));
+        QVERIFY(suggestions.size() <= 5);
+        if (suggestions.value(0) != right)
+            wrong << typo + u": "_qs + suggestions.join(u", ");
+    }
+    qInfo("right first for %lld of %lld; not for: %s", qlonglong(typos.size() - wrong.size()),
+          qlonglong(typos.size()), qPrintable(wrong.join(u"; ")));
+    QVERIFY(typos.size() - wrong.size() >= 18);
+}
+
+QTEST_GUILESS_MAIN(TestHatReading)
+#include "tst_hatreading.moc"
