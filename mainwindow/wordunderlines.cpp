@@ -51,6 +51,9 @@ bool WordUnderlines::eventFilter(QObject *watched, QEvent *event)
 
 void WordUnderlines::update()
 {
+    // Nothing to draw and nothing drawn: typing costs nothing more.
+    if (!m_spellCheck.isOn() && m_ambiguous.count() == 0 && m_memo.extraSelections().isEmpty())
+        return;
     const QRect shown = m_memo.viewport()->rect();
     const int from = m_memo.cursorForPosition(shown.topLeft()).block().position();
     const QTextBlock last = m_memo.cursorForPosition(shown.bottomRight()).block();

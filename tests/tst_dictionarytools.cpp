@@ -1,0 +1,246 @@
+// The dictionary's commands in the text area: hats put back as one undo
+// step, the caret kept, words of two readings marked and offered in the
+// menu, and the spell-check's underlines, suggestions and "Ignori".
+#include "dictionarytools.h"
+#include "formtesting.h"
+#include "spellcheck.h"
+#include "textareamenu.h"
+#include "tform1.h"
+#include "translator.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+namespace {
+
+QMenu *menuAtWord(TForm1 &form, int position)
+{
+    QTextCursor cursor(form.Memo1->document());
+    cursor.setPosition(position);
+    return TextAreaMenu::create(form, form.Memo1->cursorRect(cursor).center());
+}
+
+// The words under an underline of a style, in the order drawn.
+QStringList underlined(const QPlainTextEdit &memo, QTextCharFormat::UnderlineStyle style)
+{
+    QStringList words;
+    for (const QTextEdit::ExtraSelection &selection : memo.extraSelections()) {
+        if (selection.format.underlineStyle() == style)
+            words << selection.cursor.selectedText();
+    }
+    return words;
+}
+
+QStringList dotted(const QPlainTextEdit &memo)
+{
+    return underlined(memo, QTextCharFormat::DotLine);
+}
+
+QStringList waved(const QPlainTextEdit &memo)
+{
+    return underlined(memo, QTextCharFormat::SpellCheckUnderline);
+}
+
+void restoreHatsByMenu(TForm1 &form)
+{
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    actionNamed(*menu, restoreHatsItem())->trigger();
+}
+
+void turnSpellCheckOn(TForm1 &form)
+{
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    QAction *check = actionNamed(*menu, checkSpellingItem());
+    QVERIFY(check->isCheckable());
+    QVERIFY(!check->isChecked());
+    check->trigger();
+}
+
+} // namespace
+
+class TestDictionaryTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hats_data();
+    void hats();
+    void hatsAreOneUndoStepAndWritingGoesOn();
+    void markedWordOffersItsReadings();
+    void markGoesWhenItsWordIsEdited();
+    void spellCheckUnderlinesAndSuggests();
+    void ignoredWordStaysIgnored();
+    void onlyTheShownTextIsChecked();
+};
+
+void TestDictionaryTools::initTestCase()
+{
+    QVERIFY(installEsperantoTranslation(*QCoreApplication::instance()));
+}
+
+void TestDictionaryTools::hats_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("selectedFrom");
+    QTest::addColumn<int>("selectedTo");
+    QTest::newRow("whole text, caret kept")
+        << "Cu vi sangis gin?\nJes." << 9 << 9 << "Ĉu vi ŝanĝis ĝin?\nJes." << 9 << 9;
+    QTest::newRow("h-system, caret after a pair")
+        << "Chu vi shatas ghin?" << 4 << 4 << "Ĉu vi ŝatas ĝin?" << 3 << 3;
+    QTest::newRow("only the selection") << "cu cu cu" << 3 << 5 << "cu ĉu cu" << 3 << 5;
+    QTest::newRow("nothing to change") << "saluton" << 3 << 3 << "saluton" << 3 << 3;
+}
+
+void TestDictionaryTools::hats()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, expected);
+    QFETCH(int, selectedFrom);
+    QFETCH(int, selectedTo);
+
+    TForm1 form;
+    QPlainTextEdit &memo = *form.Memo1;
+    memo.setPlainText(text);
+    select(memo, anchor, position);
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    QAction *hats = actionNamed(*menu, restoreHatsItem());
+    // It says what it leaves alone, in Esperanto.
+    QCOMPARE(hats->toolTip(), DictionaryTools::whatHatsLeaveAlone());
+    QVERIFY(hats->toolTip().contains(u"retadresoj"_qs));
+    hats->trigger();
+
+    QCOMPARE(memo.toPlainText(), expected);
+    QCOMPARE(memo.textCursor().selectionStart(), selectedFrom);
+    QCOMPARE(memo.textCursor().selectionEnd(), selectedTo);
+    QCOMPARE(memo.document()->isUndoAvailable(), expected != text);
+}
+
+void TestDictionaryTools::hatsAreOneUndoStepAndWritingGoesOn()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    QTest::keyClicks(&memo, u"chu vi shatas"_qs);
+    restoreHatsByMenu(*form);
+    QTest::keyClicks(&memo, u" gin"_qs);
+
+    QCOMPARE(memo.toPlainText(), u"ĉu vi ŝatas gin"_qs);
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), u"ĉu vi ŝatas"_qs);
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), u"chu vi shatas"_qs);
+}
+
+void TestDictionaryTools::markedWordOffersItsReadings()
+{
+    TForm1 form;
+    QPlainTextEdit &memo = *form.Memo1;
+    memo.setPlainText(u"li lavis sin"_qs);
+    restoreHatsByMenu(form);
+    QCOMPARE(memo.toPlainText(), u"li lavis sin"_qs);
+    QTRY_COMPARE(dotted(memo), QStringList{u"sin"_qs});
+
+    const std::unique_ptr<QMenu> menu(menuAtWord(form, 10));
+    QAction *reading = menu->actions().first();
+    QCOMPARE(reading->text(), u"ŝin"_qs);
+    reading->trigger();
+    QCOMPARE(memo.toPlainText(), u"li lavis ŝin"_qs);
+    QTRY_VERIFY(dotted(memo).isEmpty());
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), u"li lavis sin"_qs);
+}
+
+void TestDictionaryTools::markGoesWhenItsWordIsEdited()
+{
+    TForm1 form;
+    QPlainTextEdit &memo = *form.Memo1;
+    memo.setPlainText(u"sin kaj ago"_qs);
+    restoreHatsByMenu(form);
+    QTRY_COMPARE(dotted(memo), QStringList({u"sin"_qs, u"ago"_qs}));
+
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(3);
+    cursor.insertText(u"o"_qs);
+    QTRY_COMPARE(dotted(memo), QStringList{u"ago"_qs});
+    // Text before a mark moves it, and it stays.
+    cursor.setPosition(0);
+    cursor.insertText(u"Jes, "_qs);
+    QTRY_COMPARE(dotted(memo), QStringList{u"ago"_qs});
+    const std::unique_ptr<QMenu> menu(menuAtWord(form, int(memo.toPlainText().size()) - 1));
+    QCOMPARE(menu->actions().first()->text(), u"aĝo"_qs);
+}
+
+void TestDictionaryTools::spellCheckUnderlinesAndSuggests()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    QTest::keyClicks(&memo, u"Mi sxatas cxiuj CJK mp3"_qs);
+    QTest::qWait(0);
+    QVERIFY(waved(memo).isEmpty());
+
+    turnSpellCheckOn(*form);
+    QTRY_COMPARE(waved(memo), QStringList({u"sxatas"_qs, u"cxiuj"_qs}));
+    const std::unique_ptr<QMenu> menu(menuAtWord(*form, 12));
+    QCOMPARE(menu->actions().first()->text(), u"ĉiuj"_qs);
+    QVERIFY(actionNamed(*menu, fromCatalogue("DictionaryTools", "&Ignore")));
+    menu->actions().first()->trigger();
+    QCOMPARE(memo.toPlainText(), u"Mi sxatas ĉiuj CJK mp3"_qs);
+    QTRY_COMPARE(waved(memo), QStringList{u"sxatas"_qs});
+
+    // Typing on is checked as it comes.
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo, u" gxi"_qs);
+    QTRY_COMPARE(waved(memo), QStringList({u"sxatas"_qs, u"gxi"_qs}));
+}
+
+void TestDictionaryTools::ignoredWordStaysIgnored()
+{
+    TForm1 form;
+    QPlainTextEdit &memo = *form.Memo1;
+    memo.setPlainText(u"Zamenhofumo bonvoul"_qs);
+    turnSpellCheckOn(form);
+    QTRY_COMPARE(waved(memo), QStringList({u"Zamenhofumo"_qs, u"bonvoul"_qs}));
+    const std::unique_ptr<QMenu> menu(menuAtWord(form, 3));
+    actionNamed(*menu, fromCatalogue("DictionaryTools", "&Ignore"))->trigger();
+    QTRY_COMPARE(waved(memo), QStringList{u"bonvoul"_qs});
+    QCOMPARE(memo.toPlainText(), u"Zamenhofumo bonvoul"_qs);
+    QVERIFY(!memo.document()->isUndoAvailable());
+    memo.appendPlainText(u"Zamenhofumo"_qs);
+    QTRY_COMPARE(waved(memo), QStringList{u"bonvoul"_qs});
+}
+
+// A long text: the underlines are those of the lines shown, and follow the
+// view as it scrolls.
+void TestDictionaryTools::onlyTheShownTextIsChecked()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    QPlainTextEdit &memo = *form->Memo1;
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << u"linio %1 cxiuj"_qs.arg(i);
+    memo.setPlainText(lines.join(u'\n'));
+    turnSpellCheckOn(*form);
+    QTRY_VERIFY(!waved(memo).isEmpty());
+    QVERIFY(waved(memo).size() < 200);
+    QCOMPARE(memo.extraSelections().first().cursor.block().blockNumber(), 0);
+
+    memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+    QTRY_COMPARE(memo.extraSelections().last().cursor.block().blockNumber(), 4999);
+    QVERIFY(waved(memo).size() < 200);
+}
+
+QTEST_MAIN(TestDictionaryTools)
+#include "tst_dictionarytools.moc"
