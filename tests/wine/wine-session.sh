@@ -68,6 +68,21 @@ check "keys typed during long commands reach the text under Wine" \
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
+# The dictionary, read by Hunspell from the program's folder: from the zip,
+# unpacked into a folder whose name has letters beyond ASCII.
+if [[ "$mode" == zip ]]; then
+    accented="$WINEPREFIX/drive_c/Skribaĵoj ĉĝĥĵŝŭ/Velnoro"
+    mkdir -p "$accented"
+    cp -r "$target"/. "$accented"
+    printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$accented/velnoro.exe" >"$launcher"
+    poll 30 no_program_window
+    check "the dictionary's commands under Wine, from a folder named in Esperanto" \
+        env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-dictionary.sh" "$launcher"
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
+    printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$exe" >"$launcher"
+fi
+
 # At 144 dpi (Wine's LogPixels) the whole window scales by 1.5 as one: its
 # client area is 1.5 times the stored 745 x 696, so nothing is cut.
 client_size() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
