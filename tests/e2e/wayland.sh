@@ -133,6 +133,19 @@ as_wide() { # INK LINE
 }
 check "the notice's widest line shows whole" as_wide "$(notice_ink_width)" "$(line_width)"
 
+# Bare text pasted from another program, its hats put back from the
+# dictionary ("Ĉapeligi laŭ la vortaro", from the Menu key), typing on; then
+# a word of two readings, the other one chosen from the menu at it.
+keys -M ctrl -k a -m ctrl -k BackSpace
+printf '%s' 'Cu vi povas sangi la pagon cirkau la horo?' | wl-copy
+keys -M ctrl -k v -m ctrl -k Menu v
+keys ' Jes'
+check "hats put back from the dictionary, typing goes on" equals \
+    'Ĉu vi povas ŝanĝi la paĝon ĉirkaŭ la horo? Jes' "$(text_of_window)"
+keys -k End -M ctrl -k a -m ctrl -k BackSpace 'li lavis sin' -k Menu v
+keys -k End -k Menu -k Down -k Return
+check "a marked word's other reading from the menu" equals 'li lavis ŝin' "$(text_of_window)"
+
 # Keys typed while long commands run, at once, as a writer types on: a
 # paste, a conversion chosen from the menu and a zoom, each on about 2 MB of
 # x-system text in one paragraph. Every key reaches the text after the
