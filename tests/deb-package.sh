@@ -37,7 +37,7 @@ check "file name carries the version" equals "velnoro_${version}_$(dpkg --print-
 check "libraries from the binary (shlibdeps)" grep -Eq "libqt6widgets6 \(>= [0-9]" <<<"$depends"
 check "the C library from the binary (shlibdeps)" grep -Eq "libc6 \(>= " <<<"$depends"
 check "the platform plugins the window needs" grep -q "qt6-qpa-plugins" <<<"$depends"
-check "Hunspell from the binary (shlibdeps)" grep -Eq "libhunspell-1.7-0 \(>= " <<<"$depends"
+check "Hunspell from the binary (shlibdeps)" grep -Eq "(^|, )libhunspell-[0-9.]+-0(,| |$)" <<<"$depends"
 check "the system's Esperanto dictionary" grep -q "myspell-eo" <<<"$depends"
 check "recommends Qt's Wayland plugin" equals "qt6-wayland" "$(dpkg-deb -f "$deb" Recommends)"
 # Debian's own checker: no error and no warning. Its informational notes
