@@ -66,6 +66,13 @@ done
 compare "$startup_runs" "start-up, exec to window mapped" ms 1000 "$mapwatch"
 "$bench" keys "$key_samples" 2>/dev/null
 "$bench" convert 3 2>/dev/null
+"$bench" dictionary 3 2>/dev/null
+# Reading the dictionary the first time it is used, each in a fresh process.
+load_times=()
+for _ in $(seq 7); do load_times+=("$("$bench" load 2>/dev/null)"); done
+printf '%s\n' "${load_times[@]}" | median | awk '{
+    printf "| the dictionary read on first use, median of 7 | %.0f ms | | | | <= 300 ms | %s |\n",
+        $1 / 1000, ($1 <= 300000 ? "yes" : "NO") }'
 compare "$memory_runs" "peak memory (VmHWM)" MB 1024 peak_memory_kb
 echo
 echo "Baselines: start-up and memory against a bare QMainWindow holding one QPlainTextEdit of"

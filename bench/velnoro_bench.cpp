@@ -6,7 +6,14 @@
 //
 //   velnoro-bench keys SAMPLES      per key, at several document sizes
 //   velnoro-bench convert RUNS      the x-system conversions of 10 MB, against a paste
+//   velnoro-bench dictionary RUNS   hats from the dictionary on 10 MB, against a paste, and
+//                                   keys in 10 MB with the spell-check on, against off
+//   velnoro-bench load              reading the dictionary, the first use in a process
 #include "appsetup.h"
+#include "dictionarytools.h"
+#include "eodictionary.h"
+#include "letters.h"
+#include "textareamenu.h"
 #include "textconversion.h"
 #include "tform1.h"
 #include "xsystem.h"
@@ -14,8 +21,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -228,6 +237,136 @@ int runConversion(int runs)
     return 0;
 }
 
+namespace {
+
+// The messages the tests measure on, their hats taken off, repeated to 10 MB.
+QString bareRealText()
+{
+    QFile file(QStringLiteral(VELNORO_BENCH_TEXT));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(0, text.indexOf(u'\n') + 1); // the line naming the packages
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        text.replace(QChar(letter.small), QChar(letter.base));
+        text.replace(QChar(letter.capital), QChar(letter.capitalBase()));
+    }
+    QString big;
+    big.reserve(10 * 1000 * 1000 + text.size());
+    while (big.size() < 10 * 1000 * 1000)
+        big += text;
+    big.truncate(10 * 1000 * 1000);
+    return big;
+}
+
+qint64 peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+void turnSpellCheck(TForm1 &window, bool on)
+{
+    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(window));
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("checkSpelling") && action->isChecked() != on)
+            action->trigger();
+    }
+}
+
+} // namespace
+
+// Reading the dictionary on its first use, in this process.
+int runLoad()
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool ready = EoDictionary::shared().isAvailable();
+    std::printf("%lld\n", qlonglong(timer.nsecsElapsed() / 1000));
+    return ready ? 0 : 1;
+}
+
+// "Ĉapeligi laŭ la vortaro" on 10 MB of bare real text against a paste of it,
+// the dictionary read before; then keys in that text with the spell-check
+// on against off, in the same window.
+int runDictionary(int runs)
+{
+    const QString bare = bareRealText();
+    {
+        // What the dictionary and its commands add, used on 100 KB of text.
+        TForm1 window;
+        showAndWaitForFirstPaint(window, *window.Memo1->viewport());
+        window.Memo1->setPlainText(bare.first(100 * 1000));
+        QCoreApplication::processEvents();
+        const qint64 before = peakMemoryKb();
+        window.dictionaryTools().restoreHats();
+        turnSpellCheck(window, true);
+        QCoreApplication::processEvents();
+        const double grown = double(peakMemoryKb() - before) / 1024;
+        std::printf("| peak memory the dictionary adds, its commands used on 100 KB | %.1f MB | | "
+                    "| | <= 30 MB | %s |\n",
+                    grown, grown <= 30 ? "yes" : "NO");
+    }
+    std::vector<Nanoseconds> hats, paste;
+    for (int run = 0; run < runs; ++run) {
+        for (const bool byHats : {true, false}) {
+            TForm1 window;
+            showAndWaitForFirstPaint(window, *window.Memo1->viewport());
+            if (byHats)
+                window.Memo1->setPlainText(bare);
+            else
+                QGuiApplication::clipboard()->setText(bare);
+            window.Memo1->selectAll();
+            QCoreApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            if (byHats)
+                window.dictionaryTools().restoreHats();
+            else
+                window.Memo1->paste();
+            QCoreApplication::processEvents();
+            (byHats ? hats : paste).push_back(timer.nsecsElapsed());
+        }
+    }
+    const double h = quantile(hats, 0.5), p = quantile(paste, 0.5);
+    std::printf("| hats from the dictionary, 10 MB of bare text, median of %d | %.0f ms | %.0f ms "
+                "(paste) | %.3f | | <= 1.5 | %s |\n",
+                runs, h, p, h / p, h / p <= 1.5 ? "yes" : "NO");
+
+    TForm1 window;
+    showAndWaitForFirstPaint(window, *window.Memo1->viewport());
+    window.Memo1->setPlainText(bare);
+    QTextCursor cursor = window.Memo1->textCursor();
+    cursor.setPosition(int(bare.size() / 2));
+    window.Memo1->setTextCursor(cursor);
+    QCoreApplication::processEvents();
+    std::vector<Nanoseconds> on, off;
+    const int samples = 400 * runs;
+    for (int i = -50; i < samples; ++i) {
+        for (const bool spelling : {true, false}) {
+            turnSpellCheck(window, spelling);
+            QCoreApplication::processEvents();
+            const Nanoseconds t = timeKey(*window.Memo1, Qt::Key_X, QStringLiteral("x"));
+            if (i >= 0)
+                (spelling ? on : off).push_back(t);
+        }
+    }
+    const double onMedian = quantile(on, 0.5), offMedian = quantile(off, 0.5);
+    const double onP99 = quantile(on, 0.99), offP99 = quantile(off, 0.99);
+    std::printf("| key, 10 MB, spell-check on against off | %.3f ms | %.3f ms | %.3f | %.3f / "
+                "%.3f ms | <= 1.05, p99 < 16 ms | %s |\n",
+                onMedian, offMedian, onMedian / offMedian, onP99, offP99,
+                onMedian / offMedian <= 1.05 && onP99 < 16 ? "yes" : "NO");
+    std::fflush(stdout);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -236,6 +375,14 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("keys")) {
         setUpApplication(application);
         return runKeys(count);
+    }
+    if (mode == QLatin1String("load")) {
+        setUpApplication(application);
+        return runLoad();
+    }
+    if (mode == QLatin1String("dictionary")) {
+        setUpApplication(application);
+        return runDictionary(count);
     }
     if (mode == QLatin1String("convert")) {
         setUpApplication(application);

@@ -65,6 +65,12 @@ QString decoded(const QByteArray &bytes, const QByteArray &encoding)
     return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -119,7 +125,6 @@ EoDictionary::EoDictionary()
     }
     if (!m_speller)
         return;
-    addFreeDictWords();
     readCounts();
 }
 
@@ -137,64 +142,66 @@ QStringList EoDictionary::folders()
             u"/usr/share/hunspell"_qs};
 }
 
-// Hunspell works in the encoding its files declare; in UTF-8 it is faster and
-// its suggestions keep their letters, so files in another encoding are read
-// through UTF-8 copies that live only while Hunspell reads them.
+// Hunspell reads its words from files only, and adding words one by one
+// after it has read them is slow (FreeDict's took 0.8 s). So it reads copies,
+// made here and gone once it has read them: the affixes and the words in
+// UTF-8 (in UTF-8 Hunspell is faster and its suggestions keep their letters),
+// with FreeDict's headwords among the words, each with the affix flags of a
+// myspell-eo word of its kind.
 void EoDictionary::load(const QString &folder)
 {
     const QByteArray affixes = readAll(folder + u'/' + affixFile);
-    const QByteArray words = readAll(folder + u'/' + wordFile);
     const QByteArray encoding = declaredEncoding(affixes);
-    const QString wordText = decoded(words, encoding);
-    QString affixPath = folder + u'/' + affixFile;
-    QString wordPath = folder + u'/' + wordFile;
+    QString affixText = decoded(affixes, encoding);
+    affixText.replace(u"SET "_qs + QString::fromLatin1(encoding), u"SET UTF-8"_qs);
+    QStringList words =
+        decoded(readAll(folder + u'/' + wordFile), encoding).split(u'\n', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return;
+    words.removeFirst(); // the count
+    for (const QString &entry : std::as_const(words))
+        m_compounds.addRoot(CompoundReading::rootOf(entry.section(u'/', 0, 0).trimmed().toLower()));
+    words += freeDictEntries(words);
+    words.prepend(QString::number(words.size()));
+
     QTemporaryDir copies;
-    if (encoding != "UTF-8") {
-        QString affixText = decoded(affixes, encoding);
-        affixText.replace(u"SET "_qs + QString::fromLatin1(encoding), u"SET UTF-8"_qs);
-        affixPath = copies.filePath(affixFile);
-        wordPath = copies.filePath(wordFile);
-        QFile affixCopy(affixPath);
-        QFile wordCopy(wordPath);
-        if (!copies.isValid() || !affixCopy.open(QIODevice::WriteOnly) ||
-            !wordCopy.open(QIODevice::WriteOnly) || affixCopy.write(affixText.toUtf8()) < 0 ||
-            wordCopy.write(wordText.toUtf8()) < 0)
-            return;
-    }
+    const QString affixPath = copies.filePath(affixFile);
+    const QString wordPath = copies.filePath(wordFile);
+    if (!copies.isValid() || !writeFile(affixPath, affixText.toUtf8()) ||
+        !writeFile(wordPath, words.join(u'\n').toUtf8()))
+        return;
     m_speller = std::make_unique<Hunspell>(pathForHunspell(affixPath).c_str(),
                                            pathForHunspell(wordPath).c_str());
-    if (m_speller->get_dict_encoding() != "UTF-8") {
+    if (m_speller->get_dict_encoding() != "UTF-8")
         m_speller.reset();
-        return;
-    }
-    const QStringList lines = wordText.split(u'\n', Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        m_compounds.addRoot(
-            CompoundReading::rootOf(lines[i].section(u'/', 0, 0).trimmed().toLower()));
 }
 
-// FreeDict's headwords, each inflected as a myspell-eo word of its kind.
-void EoDictionary::addFreeDictWords()
+// FreeDict's headwords as dictionary entries: a noun, an adjective or a verb
+// takes the flags of "abako", "abela" or "abdiki", and so their endings.
+QStringList EoDictionary::freeDictEntries(const QStringList &dictionaryEntries)
 {
+    QHash<QChar, QString> flagsOfKind;
+    for (const auto &[ending, model] :
+         {std::pair{u'o', u"abako/"_qs}, std::pair{u'a', u"abela/"_qs},
+          std::pair{u'i', u"abdiki/"_qs}}) {
+        for (const QString &entry : dictionaryEntries) {
+            if (entry.startsWith(model)) {
+                flagsOfKind.insert(ending, entry.sliced(model.size() - 1).trimmed());
+                break;
+            }
+        }
+    }
     QFile file(u":/words/freedict-words.txt"_qs);
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QStringList words = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    for (const QString &word : words) {
+        return {};
+    QStringList entries;
+    for (const QString &word : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         if (word.startsWith(u'#'))
             continue;
         m_compounds.addRoot(CompoundReading::rootOf(word.toLower()));
-        if (spells(word))
-            continue;
-        if (word.endsWith(u'o'))
-            m_speller->add_with_affix(utf8(word), "abako");
-        else if (word.endsWith(u'a'))
-            m_speller->add_with_affix(utf8(word), "abela");
-        else if (word.endsWith(u'i'))
-            m_speller->add_with_affix(utf8(word), "abdiki");
-        else
-            m_speller->add(utf8(word));
+        entries.append(word + flagsOfKind.value(word.back()));
     }
+    return entries;
 }
 
 void EoDictionary::readCounts()

@@ -43,7 +43,7 @@ public:
 private:
     EoDictionary();
     void load(const QString &folder);
-    void addFreeDictWords();
+    QStringList freeDictEntries(const QStringList &dictionaryEntries);
     void readCounts();
     bool spells(const QString &word) const;
 

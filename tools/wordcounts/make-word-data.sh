@@ -4,7 +4,8 @@
 #   words/data/word-counts.txt      how often each word occurs in the Esperanto
 #                                   translations and proverbs named below
 #   words/data/freedict-words.txt   the headwords of the FreeDict
-#                                   Esperanto-English dictionary
+#                                   Esperanto-English dictionary that
+#                                   myspell-eo does not know already
 #   tests/data/heldout-eo.txt       one message in ten, kept out of the counts
 #                                   so that the tests measure text the counts
 #                                   never saw
@@ -34,7 +35,7 @@ packages=(aisleriot aspell at-spi2-common libavahi-common-data bash bison braser
     libgtk2.0-common libgtk-3-common hunspell libc-l10n lynx-common man-db mc-data mutter-common
     nautilus-data orca gnome-weather pidgin-data python-apt-common seahorse shared-mime-info
     shotwell-common tar texinfo transmission-gtk vim-runtime vlc-l10n wdiff wget xdg-user-dirs
-    xfce4-panel xz-utils libreoffice-l10n-eo fortunes-eo dict-freedict-epo-eng)
+    xfce4-panel xz-utils libreoffice-l10n-eo fortunes-eo dict-freedict-epo-eng myspell-eo)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -66,3 +67,16 @@ mkdir -p "$root/words/data" "$root/tests/data"
     --headwords "$root/words/data/freedict-words.txt" \
     --heldout "$root/tests/data/heldout-eo.txt" \
     "${catalogues[@]}"
+
+# Only the headwords that myspell-eo does not know, as Hunspell itself (from
+# the hunspell package above) reads them: the program adds these to it. (The
+# few headwords with letters that ISO-8859-3 lacks make it complain.)
+headwords="$root/words/data/freedict-words.txt"
+{
+    head -n 1 "$headwords"
+    tail -n +2 "$headwords" |
+        LD_LIBRARY_PATH="$work/tree/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)" \
+            "$work/tree/usr/bin/hunspell" -d "$work/tree/usr/share/hunspell/eo" -i UTF-8 -l 2>/dev/null |
+        LC_ALL=C sort -u
+} >"$work/unknown-headwords"
+mv "$work/unknown-headwords" "$headwords"
