@@ -85,6 +85,7 @@ focus "$window"
 xdotool key --delay 30 ctrl+End
 menu_keys Down Return
 check "the suggestion chosen" equals 'Mi vidas ĉiuj' "$(window_text "$window")"
-check "no red underline once the word is right" poll 30 eval '[[ $(red_pixels) -eq 0 ]]'
+no_red() { [[ $(red_pixels) -eq 0 ]]; }
+check "no red underline once the word is right" poll 30 no_red
 
 finish x11-dictionary
