@@ -41,7 +41,8 @@ if(UNIX AND NOT APPLE)
         set(VELNORO_MANUAL_SEE_ALSO ".SH SEE ALSO\n${VELNORO_HOMEPAGE}\n")
     endif()
     configure_file("${PROJECT_SOURCE_DIR}/dist/linux/velnoro.1.in" velnoro.1 @ONLY)
-    set(documents velnoro.1)
+    configure_file("${PROJECT_SOURCE_DIR}/dist/linux/velnoro-convert.1.in" velnoro-convert.1 @ONLY)
+    set(documents velnoro.1 velnoro-convert.1)
     if(VELNORO_CONTACT)
         execute_process(COMMAND date -u -R -d "${VELNORO_RELEASE_DATE}"
             OUTPUT_VARIABLE VELNORO_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -61,6 +62,7 @@ if(UNIX AND NOT APPLE)
     install(FILES "${CMAKE_CURRENT_BINARY_DIR}/copyright"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velnoro)
     install(FILES "${CMAKE_CURRENT_BINARY_DIR}/velnoro.1.gz"
+        "${CMAKE_CURRENT_BINARY_DIR}/velnoro-convert.1.gz"
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 

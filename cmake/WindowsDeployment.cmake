@@ -33,7 +33,7 @@ if(NOT CMAKE_OBJDUMP)
     find_program(CMAKE_OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump REQUIRED)
 endif()
 install(CODE "
-    set(VELNORO_DLL_ROOTS \"$<TARGET_FILE:velnoro>\"
+    set(VELNORO_DLL_ROOTS \"$<TARGET_FILE:velnoro>\" \"$<TARGET_FILE:velnoro-convert>\"
         \"$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>\"
         \"$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>\")
     set(VELNORO_DLL_DIRS \"${runtime_dirs}\")

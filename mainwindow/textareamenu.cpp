@@ -6,6 +6,7 @@
 #include "letters.h"
 #include "textconversion.h"
 #include "tform1.h"
+#include "xtyping.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,6 +28,7 @@ QMenu *TextAreaMenu::create(TForm1 &form, const QPoint &place)
                      [&memo] { convertSelectionOrAll(memo, Conversion::ToXSystem); });
     for (QAction *conversion : {fromX, toX})
         conversion->setToolTip(TextConversion::whatItLeavesAlone());
+    menu->addAction(form.xTyping().action());
     form.dictionaryTools().addCommands(*menu);
     menu->setToolTipsVisible(true);
     menu->addSeparator();

@@ -11,6 +11,7 @@
 #include "textinsert.h"
 #include "velnoro_version.h"
 #include "windowfit.h"
+#include "xtyping.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -46,6 +47,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     new WindowFit(*this);
 
     m_dictionaryTools = new DictionaryTools(*Memo1);
+    m_xTyping = new XTyping(*Memo1);
+    addAction(m_xTyping->action());
     Memo1->installEventFilter(this);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this, &TForm1::showMemo1ContextMenu);

@@ -25,6 +25,7 @@ class TForm1;
 // caption and picture comes from the form (tform1.ui, which Qt Designer
 // opens as it is); the build's release replaces the form's in the caption.
 class DictionaryTools;
+class XTyping;
 
 class TForm1 : public QMainWindow
 {
@@ -51,6 +52,8 @@ public:
 
     // The dictionary's hats, marks and spell-check in Memo1.
     DictionaryTools &dictionaryTools() const { return *m_dictionaryTools; }
+    // Typing in the x-system, and its menu item with the shortcut.
+    XTyping &xTyping() const { return *m_xTyping; }
 
 protected:
     bool event(QEvent *event) override;
@@ -61,6 +64,7 @@ private:
 
     bool nativeKeysAreWindows = false;
     DictionaryTools *m_dictionaryTools = nullptr;
+    XTyping *m_xTyping = nullptr;
 
     std::unique_ptr<Ui::TForm1> ui;
 };

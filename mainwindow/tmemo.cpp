@@ -92,7 +92,24 @@ void TMemo::keyPressEvent(QKeyEvent *event)
     }
     if (zoomForKey(*event) || contextMenuForKey(*event))
         return;
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const bool writes = !event->text().isEmpty() && event->text().front().isPrint() &&
+        !(event->modifiers() & commands);
+    typing = writes;
     QPlainTextEdit::keyPressEvent(event);
+    typing = false;
+    if (writes)
+        emit textTyped();
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent *event)
+{
+    const bool commits = !event->commitString().isEmpty();
+    typing = commits;
+    QPlainTextEdit::inputMethodEvent(event);
+    typing = false;
+    if (commits)
+        emit textTyped();
 }
 
 // The same event that Qt makes of the Menu key: from the keyboard, at the caret.

@@ -18,6 +18,9 @@ class QTimer;
 //   area changes, and nothing is remembered.
 // A paste and a zoom show the wait cursor while they run: on a long text
 // either takes seconds.
+// What the writer types (keys that write text, and what an input method
+// commits) is told apart from pastes, undo and commands: textTyped() follows
+// it, and isTyping() holds while it changes the text.
 // The caret stops blinking after ten seconds without the writer's input, as
 // GNOME's and Windows' carets do, and blinks again at the next key, click or
 // focus. Each blink has Qt lay out the caret's whole paragraph again: in a
@@ -35,6 +38,12 @@ public:
     void zoomBy(int points);
     void resetZoom();
 
+    bool isTyping() const { return typing; }
+
+signals:
+    // The text the writer typed is in the text.
+    void textTyped();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -42,12 +51,14 @@ protected:
     bool viewportEvent(QEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     bool zoomForKey(const QKeyEvent &event);
     bool contextMenuForKey(const QKeyEvent &event);
     void blinkAgain();
     void stopBlinking();
+    bool typing = false;
     int wheelAngle = 0;
     int flashTime = 0; // the desktop's, taken when the window starts
     QTimer *blinkingStops = nullptr;

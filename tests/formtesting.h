@@ -138,6 +138,10 @@ inline QString convertToX()
 {
     return fromCatalogue("TextAreaMenu", "Convert letters to the x-&system");
 }
+inline QString typeInXSystemItem()
+{
+    return fromCatalogue("XTyping", "&Type in the x-system");
+}
 inline QString restoreHatsItem()
 {
     return fromCatalogue("DictionaryTools", "Put hats back from the &dictionary");

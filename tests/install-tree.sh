@@ -21,12 +21,14 @@ cmake --install "$build" --prefix "$stage/usr" >/dev/null
 
 expected=(
     "usr/bin/velnoro"
+    "usr/bin/velnoro-convert"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     "usr/share/doc/velnoro/copyright"
     "usr/share/doc/velnoro/changelog.gz"
     "usr/share/man/man1/velnoro.1.gz"
+    "usr/share/man/man1/velnoro-convert.1.gz"
 )
 for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -59,6 +61,20 @@ for topic in "write the Esperanto letters with F1 to F6" "Shift+F10" "Enmeti lit
     "unless the desktop keeps the clipboard" "QT_QPA_PLATFORM" "qt6-wayland"; do
     check "manual page covers: $topic" grep -qF -- "$topic" <<<"$rendered"
 done
+for topic in "Ĉapeligi laŭ la vortaro" "Kontroli literumadon" "Tajpi per x-sistemo"; do
+    check "manual page covers: $topic" grep -qF -- "$topic" <<<"$rendered"
+done
+converter_manual="$stage/usr/share/man/man1/velnoro-convert.1.gz"
+converter=$(LC_ALL=C.UTF-8 MANWIDTH=200 MANROFFOPT=-rHY=0 man -l "$converter_manual" 2>/dev/null |
+    tr -s ' \n' '  ')
+check "velnoro-convert's manual page: no warning from man or groff" equals "" \
+    "$(LC_ALL=C.UTF-8 man --warnings -l "$converter_manual" 2>&1 >/dev/null)"
+for topic in "--from-x" "--to-x" "--hats" "--in-place" "never leaves half a file" "EXIT STATUS" \
+    "CRLF line ends are kept"; do
+    check "velnoro-convert's manual page covers: $topic" grep -qF -- "$topic" <<<"$converter"
+done
+check "the installed velnoro-convert converts" equals "ĉu" \
+    "$(printf cxu | "$stage/usr/bin/velnoro-convert" --from-x)"
 check "changelog names this version" equals "velnoro ($version)" \
     "$(zcat "$stage/usr/share/doc/velnoro/changelog.gz" | head -n1 | grep -o '^velnoro ([^)]*)')"
 check "installed program types letters" bash "$here/e2e/x11-letters.sh" "$stage/usr/bin/velnoro" "$version" "$qr_content" \

@@ -65,12 +65,14 @@ void TestTextAreaMenu::menuSpeaksEsperanto()
     QCOMPARE(texts,
              qtEditItems() +
                  QStringList({insertLetterItem(), convertToLetters(), convertToX(),
-                              restoreHatsItem(), checkSpellingItem(), copyAllItem(), aboutItem()}));
+                              typeInXSystemItem(), restoreHatsItem(), checkSpellingItem(),
+                              copyAllItem(), aboutItem()}));
     // Each of them is in Esperanto: the catalogue has a word for it.
     QCOMPARE(texts.first(), QStringLiteral("Malfari"));
     QCOMPARE(insertLetterItem(), QStringLiteral("Enmeti literon"));
     QCOMPARE(restoreHatsItem(), QStringLiteral("Ĉapeligi laŭ la vortaro"));
     QCOMPARE(checkSpellingItem(), QStringLiteral("Kontroli literumadon"));
+    QCOMPARE(typeInXSystemItem(), QStringLiteral("Tajpi per x-sistemo"));
 
     // Both conversions say what they leave as it is.
     QVERIFY(menu->toolTipsVisible());

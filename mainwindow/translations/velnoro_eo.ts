@@ -71,6 +71,17 @@
     </message>
 </context>
 <context>
+    <name>XTyping</name>
+    <message>
+        <source>&amp;Type in the x-system</source>
+        <translation>Ta&amp;jpi per x-sistemo</translation>
+    </message>
+    <message>
+        <source>Typing in the x-system: cx becomes ĉ.</source>
+        <translation>Tajpado per x-sistemo: cx fariĝas ĉ.</translation>
+    </message>
+</context>
+<context>
     <name>DictionaryTools</name>
     <message>
         <source>Put hats back from the &amp;dictionary</source>

@@ -133,6 +133,16 @@ as_wide() { # INK LINE
 }
 check "the notice's widest line shows whole" as_wide "$(notice_ink_width)" "$(line_width)"
 
+# Typing in the x-system, on with Ctrl+Shift+X: the letters come as the x's
+# are typed; off again, x is x.
+keys -M ctrl -k a -m ctrl -k BackSpace
+keys -M ctrl -M shift -k x -m shift -m ctrl
+keys 'Cxu vi sxatas gxin? Linux'
+check "typed in the x-system" equals 'Ĉu vi ŝatas ĝin? Linux' "$(text_of_window)"
+keys -k End -M ctrl -M shift -k x -m shift -m ctrl
+keys ' cx'
+check "off again, x is x" equals 'Ĉu vi ŝatas ĝin? Linux cx' "$(text_of_window)"
+
 # Bare text pasted from another program, its hats put back from the
 # dictionary ("Ĉapeligi laŭ la vortaro", from the Menu key), typing on; then
 # a word of two readings, the other one chosen from the menu at it.

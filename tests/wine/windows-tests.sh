@@ -31,6 +31,9 @@ check "resources of velnoro.exe: icon group, version block, manifest" resources_
 # GUI subsystem: no console window opens with it.
 check "velnoro.exe is a GUI program" grep -qF "(Windows GUI)" \
     <<<"$(x86_64-w64-mingw32-objdump -p "$unpacked/velnoro.exe")"
+# The filter program beside it is a console program, for pipes and scripts.
+check "velnoro-convert.exe is a console program" grep -qF "(Windows CUI)" \
+    <<<"$(x86_64-w64-mingw32-objdump -p "$unpacked/velnoro-convert.exe")"
 check "the zip holds no DLL that nothing loads" bash "$here/zip-dlls.sh" "$unpacked"
 check "the zip holds the licences" bash "$here/licences.sh" "$unpacked"
 echo "zip: $(du -k "$zip" | cut -f1) KB, installer: $(du -k "$installer" | cut -f1) KB"

@@ -76,8 +76,21 @@ if [[ "$mode" == zip ]]; then
     cp -r "$target"/. "$accented"
     printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$accented/velnoro.exe" >"$launcher"
     poll 30 no_program_window
-    check "the dictionary's commands under Wine, from a folder named in Esperanto" \
-        env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-dictionary.sh" "$launcher"
+    check "typing in the x-system and the dictionary under Wine, from a folder named in Esperanto" \
+        env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-writing-aids.sh" "$launcher"
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
+
+    # The filter program from the same folder, on a file named in Esperanto:
+    # the x-system, the dictionary's hats and a rewrite in place.
+    printf 'Cxu vi sxatas gxin?\r\n' >"$accented/leterĉo.txt"
+    printf 'Chu vi povas shanghi la paghon?\r\n' >"$accented/malnova.txt"
+    converted() { "$wine" "$accented/velnoro-convert.exe" "$@" 2>/dev/null; }
+    check "velnoro-convert.exe under Wine: the x-system, CRLF kept" equals \
+        "$(printf 'Ĉu vi ŝatas ĝin?\r\n' | od -c)" "$(cd "$accented" && converted --from-x 'leterĉo.txt' | od -c)"
+    (cd "$accented" && converted --hats --in-place malnova.txt)
+    check "velnoro-convert.exe under Wine: hats from the dictionary, in place" equals \
+        "Ĉu vi povas ŝanĝi la paĝon?" "$(tr -d '\r' <"$accented/malnova.txt")"
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
     printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$exe" >"$launcher"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The dictionary's commands in the real program, in a real X server, as a
-# writer uses them: bare text pasted from another program, "Ĉapeligi laŭ la
-# vortaro" from the menu, typing on; a marked word's other reading chosen
-# from the menu at the caret; the spell-check turned on, its red underline
-# seen in a screenshot, and a suggestion chosen.
+# What helps a writer without F-keys, in the real program in a real X
+# server, used as a writer uses it: typing in the x-system, turned on with its
+# shortcut; bare text pasted from another program, "Ĉapeligi laŭ la vortaro"
+# from the menu, typing on; a marked word's other reading chosen from the
+# menu at the caret; the spell-check turned on, its red underline seen in a
+# screenshot, and a suggestion chosen.
 #   usage: x11-dictionary.sh PATH-TO-VELNORO
 # With VELNORO_E2E_WINE=1 the path is a launcher of the Windows build under
 # Wine; VELNORO_E2E_SHOT, if set, names where to keep the screenshot with
@@ -38,6 +39,24 @@ clear_text() {
     xdotool key --delay 30 ctrl+a BackSpace
 }
 text_is() { [[ "$(window_text "$window")" == "$1" ]]; }
+
+# Typing in the x-system, on and off with Ctrl+Shift+X: the letters come as
+# the x's are typed.
+focus "$window"
+xdotool key --delay 30 ctrl+shift+x
+xdotool type --delay 30 'Cxu vi sxatas gxin? Linux'
+check "typed in the x-system" equals 'Ĉu vi ŝatas ĝin? Linux' "$(window_text "$window")"
+focus "$window"
+xdotool key --delay 30 ctrl+End
+xdotool type --delay 30 ' sx'
+xdotool key --delay 30 ctrl+z
+check "one undo gives the pair back as typed" equals 'Ĉu vi ŝatas ĝin? Linux sx' \
+    "$(window_text "$window")"
+focus "$window"
+xdotool key --delay 30 ctrl+End ctrl+shift+x
+xdotool type --delay 30 ' cx'
+check "off again, x is x" equals 'Ĉu vi ŝatas ĝin? Linux sx cx' "$(window_text "$window")"
+clear_text
 
 # Bare text from another program, its hats put back from the dictionary (the
 # first use reads the dictionary); typing goes on at the caret.
@@ -88,4 +107,4 @@ check "the suggestion chosen" equals 'Mi vidas ĉiuj' "$(window_text "$window")"
 no_red() { [[ $(red_pixels) -eq 0 ]]; }
 check "no red underline once the word is right" poll 30 no_red
 
-finish x11-dictionary
+finish x11-writing-aids

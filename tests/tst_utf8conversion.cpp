@@ -1,0 +1,124 @@
+// The filter program's conversions of UTF-8 bytes: exactly the window's
+// functions on real text (the proverbs of fortunes-eo and the Esperanto word
+// list, wesperanto), the bytes they do not touch kept, and text that is not
+// UTF-8 found with its line.
+#include "utf8conversion.h"
+#include "xsystem.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTest>
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the window's functions give for the same text, U+FEFF kept.
+QByteArray byTheWindow(const QByteArray &bytes, FileConversion conversion)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(bytes);
+    return (conversion == FileConversion::FromXSystem ? fromXSystem(text) : toXSystem(text))
+        .toUtf8();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FileConversion)
+
+class TestUtf8Conversion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAsTheWindow_data();
+    void sameAsTheWindow();
+    void realTextSameAsTheWindow_data();
+    void realTextSameAsTheWindow();
+    void notUtf8_data();
+    void notUtf8();
+};
+
+void TestUtf8Conversion::sameAsTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<FileConversion>("conversion");
+    QTest::addColumn<QByteArray>("expected");
+    const auto from = FileConversion::FromXSystem;
+    const auto to = FileConversion::ToXSystem;
+    QTest::newRow("from x") << QByteArray("Cxu vi sxatas gxin? Linux") << from
+                            << QByteArray("Ĉu vi ŝatas ĝin? Linux");
+    QTest::newRow("to x") << QByteArray("ĈIUJ ŝatas cx") << to << QByteArray("CXIUJ sxatas cxx");
+    QTest::newRow("byte-order mark and CRLF kept") << QByteArray("\xEF\xBB\xBF"
+                                                                 "cxu\r\nsxi\r\n")
+                                                   << from
+                                                   << QByteArray("\xEF\xBB\xBF"
+                                                                 "ĉu\r\nŝi\r\n");
+    QTest::newRow("a word with a no-break space in it")
+        << QByteArray("cx\xC2\xA0ux") << from << QByteArray("ĉ\xC2\xA0ŭ");
+    QTest::newRow("combining circumflex") << QByteArray("c\xCC\x82u") << to << QByteArray("cxu");
+    QTest::newRow("u with a caron") << QByteArray("a\xC7\x94") << from << QByteArray("aŭ");
+    QTest::newRow("web address") << QByteArray("https://cx.example/sx cx") << from
+                                 << QByteArray("https://cx.example/sx ĉ");
+    QTest::newRow("nothing to convert")
+        << QByteArray("saluton\n\n") << to << QByteArray("saluton\n\n");
+    QTest::newRow("empty") << QByteArray() << from << QByteArray();
+}
+
+void TestUtf8Conversion::sameAsTheWindow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(FileConversion, conversion);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(convertedUtf8(bytes, conversion), expected);
+    QCOMPARE(convertedUtf8(bytes, conversion), byTheWindow(bytes, conversion));
+}
+
+void TestUtf8Conversion::realTextSameAsTheWindow_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("fortunes-eo") << "/usr/share/games/fortunes/eo/proverbaro";
+    QTest::newRow("wesperanto") << "/usr/share/dict/esperanto";
+}
+
+// Both ways, the text and its x-system form, all of it at once.
+void TestUtf8Conversion::realTextSameAsTheWindow()
+{
+    QFETCH(QString, path);
+    const QByteArray letters = contentsOf(path);
+    QVERIFY2(letters.size() > 90000, qPrintable(path));
+    const QByteArray x = byTheWindow(letters, FileConversion::ToXSystem);
+    QVERIFY(x != letters);
+    QCOMPARE(convertedUtf8(letters, FileConversion::ToXSystem), x);
+    QCOMPARE(convertedUtf8(x, FileConversion::FromXSystem),
+             byTheWindow(x, FileConversion::FromXSystem));
+    QCOMPARE(convertedUtf8(x, FileConversion::FromXSystem), letters);
+}
+
+void TestUtf8Conversion::notUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("line");
+    QTest::newRow("UTF-8") << QByteArray("ĉu\nŝi\n\xF0\x9F\x98\x80\n") << qsizetype(0);
+    QTest::newRow("Latin-1 on line 3") << QByteArray("a\nb\nc\xE6u\n") << qsizetype(3);
+    QTest::newRow("ISO-8859-3 at the start") << QByteArray("\xE6u") << qsizetype(1);
+    QTest::newRow("overlong slash") << QByteArray("a\n\xC0\xAF") << qsizetype(2);
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << qsizetype(1);
+    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << qsizetype(1);
+    QTest::newRow("cut at the end") << QByteArray("a\nb\n\xC4") << qsizetype(3);
+    QTest::newRow("a lone continuation byte") << QByteArray("\x89") << qsizetype(1);
+}
+
+void TestUtf8Conversion::notUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, line);
+    QCOMPARE(firstLineNotUtf8(bytes), line);
+}
+
+QTEST_GUILESS_MAIN(TestUtf8Conversion)
+#include "tst_utf8conversion.moc"
