@@ -67,6 +67,48 @@ compare "$startup_runs" "start-up, exec to window mapped" ms 1000 "$mapwatch"
 "$bench" keys "$key_samples" 2>/dev/null
 "$bench" convert 3 2>/dev/null
 "$bench" dictionary 3 2>/dev/null
+# The filter program on 100 MB, against iconv turning the same UTF-8 file
+# into UTF-16, each the median of 3, in turns.
+convert="$root/build-bench/convert/velnoro-convert"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The proverbs repeated to about 100 MB, and 10 MB of them without their hats.
+/usr/bin/python3 - "$work" <<'PYTHON'
+import sys
+proverbs = open("/usr/share/games/fortunes/eo/proverbaro", encoding="utf-8").read()
+def repeated(size):
+    return (proverbs * (size // len(proverbs) + 1))[:size]
+open(sys.argv[1] + "/letters.txt", "w", encoding="utf-8").write(repeated(98_000_000))
+bare = repeated(10_000_000).translate(str.maketrans("ĉĝĥĵŝŭĈĜĤĴŜŬ", "cghjsuCGHJSU"))
+open(sys.argv[1] + "/bare-10mb.txt", "w", encoding="utf-8").write(bare)
+PYTHON
+"$convert" --to-x "$work/letters.txt" >"$work/x.txt"
+milliseconds() { # COMMAND...
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+iconv_times=() from_times=() to_times=()
+for _ in 1 2 3; do
+    iconv_times+=("$(milliseconds iconv -f UTF-8 -t UTF-16 "$work/x.txt")")
+    from_times+=("$(milliseconds "$convert" --from-x "$work/x.txt")")
+    to_times+=("$(milliseconds "$convert" --to-x "$work/letters.txt")")
+done
+iconv_ms=$(printf '%s\n' "${iconv_times[@]}" | median)
+for row in "from the x-system|${from_times[*]}" "to the x-system|${to_times[*]}"; do
+    name=${row%%|*}
+    ms=$(tr ' ' '\n' <<<"${row#*|}" | median)
+    awk -v n="$name" -v v="$ms" -v b="$iconv_ms" 'BEGIN {
+        printf "| velnoro-convert, 100 MB %s, median of 3 | %d ms | %d ms (iconv to UTF-16) | %.3f | | <= 2 | %s |\n",
+            n, v, b, v / b, (v / b <= 2 ? "yes" : "NO") }'
+done
+hats_times=()
+for _ in 1 2 3; do hats_times+=("$(milliseconds "$convert" --hats "$work/bare-10mb.txt")"); done
+printf '%s\n' "${hats_times[@]}" | median | awk '{
+    printf "| velnoro-convert --hats, 10 MB of bare proverbs, dictionary read included, median of 3 | %d ms | | | | as fast as the window | see the window'"'"'s row |\n", $1 }'
+
 # Reading the dictionary the first time it is used, each in a fresh process.
 load_times=()
 for _ in $(seq 7); do load_times+=("$("$bench" load 2>/dev/null)"); done
