@@ -16,8 +16,6 @@
 
 namespace {
 
-const WordKnowledge *dictionaryInUse = nullptr;
-
 const WordKnowledge *currentDictionary()
 {
     return &DictionaryTools::dictionary();
@@ -50,12 +48,7 @@ DictionaryTools::DictionaryTools(QPlainTextEdit &memo)
 
 const WordKnowledge &DictionaryTools::dictionary()
 {
-    return dictionaryInUse ? *dictionaryInUse : EoDictionary::shared();
-}
-
-void DictionaryTools::useDictionary(const WordKnowledge *dictionary)
-{
-    dictionaryInUse = dictionary;
+    return EoDictionary::shared();
 }
 
 void DictionaryTools::restoreHats()
@@ -125,9 +118,9 @@ void DictionaryTools::addReadings(QMenu &menu, QAction *before, const QTextCurso
 void DictionaryTools::addSuggestions(QMenu &menu, QAction *before, const QTextCursor &word)
 {
     const QString written = word.selectedText();
-    const auto *eo = dynamic_cast<const EoDictionary *>(&dictionary());
-    const QStringList speller = eo ? eo->spellerSuggestions(written) : QStringList();
-    for (const QString &suggestion : spellingSuggestions(written, dictionary(), speller)) {
+    const WordKnowledge &words = dictionary();
+    for (const QString &suggestion :
+         spellingSuggestions(written, words, words.spellerSuggestions(written))) {
         QAction *action = new QAction(suggestion, &menu);
         action->setObjectName(u"suggestion"_qs);
         connect(action, &QAction::triggered, this,

@@ -40,9 +40,8 @@ public:
     const SpellCheck &spellCheck() const { return *m_spellCheck; }
     const AmbiguousWords &ambiguousWords() const { return *m_ambiguous; }
 
-    // The dictionary in use; tests may put a small one in its place.
+    // The dictionary, read on first use.
     static const WordKnowledge &dictionary();
-    static void useDictionary(const WordKnowledge *dictionary);
 
     // Said beside "Ĉapeligi laŭ la vortaro": what it leaves alone.
     static QString whatHatsLeaveAlone();

@@ -33,7 +33,7 @@ public:
     qint64 partsFrequency(const QString &word) const override;
 
     // Hunspell's own suggestions for a word it does not know.
-    QStringList spellerSuggestions(const QString &word) const;
+    QStringList spellerSuggestions(const QString &word) const override;
 
     // Where the files were looked for, in order: a folder "dictionaries"
     // beside the program (the Windows packages carry them there), then the

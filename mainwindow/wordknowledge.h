@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the readings of a word ask of a dictionary: whether it knows a form
 // (in the case it is written in, as a spell-checker takes it) and how often
@@ -15,4 +16,6 @@ public:
     virtual bool knowsOnlyByParts(const QString &) const { return false; }
     // For a word read from its parts: how often its rarest root occurs.
     virtual qint64 partsFrequency(const QString &) const { return 0; }
+    // What a spell-checker of its own offers for a word it does not know.
+    virtual QStringList spellerSuggestions(const QString &) const { return {}; }
 };
