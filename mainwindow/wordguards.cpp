@@ -82,8 +82,10 @@ bool isPath(QStringView core)
 // "-s", "--help".
 bool isOption(QStringView word)
 {
-    const QStringView name = word.startsWith(u"--") ? word.sliced(2) : word.sliced(1);
-    return word.startsWith(u'-') && !name.isEmpty() && name.front().isLetterOrNumber();
+    if (!word.startsWith(u'-'))
+        return false;
+    const QStringView name = word.sliced(word.startsWith(u"--") ? 2 : 1);
+    return !name.isEmpty() && name.front().isLetterOrNumber();
 }
 
 // A small letter right before a capital, inside one run of letters.

@@ -25,8 +25,8 @@ QTextEdit::ExtraSelection underline(const QTextCursor &word, QTextCharFormat::Un
 
 WordUnderlines::WordUnderlines(QPlainTextEdit &memo, SpellCheck &spellCheck,
                                AmbiguousWords &ambiguous, const WordKnowledge *(*dictionary)())
-    : QObject(&memo), m_memo(memo), m_spellCheck(spellCheck), m_ambiguous(ambiguous),
-      m_dictionary(dictionary)
+    : QObject(&memo), m_memo(memo), m_viewport(memo.viewport()), m_spellCheck(spellCheck),
+      m_ambiguous(ambiguous), m_dictionary(dictionary)
 {
     // Once the event loop is free: a paste or a conversion changes the text
     // many times, and the view settles only after.
@@ -44,7 +44,7 @@ WordUnderlines::WordUnderlines(QPlainTextEdit &memo, SpellCheck &spellCheck,
 
 bool WordUnderlines::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_memo.viewport() && event->type() == QEvent::Resize)
+    if (watched == m_viewport && event->type() == QEvent::Resize)
         m_pending.start();
     return QObject::eventFilter(watched, event);
 }

@@ -27,6 +27,9 @@ private:
     void update();
 
     QPlainTextEdit &m_memo;
+    // Kept from the start: while the text area is destroyed, its viewport
+    // may still send events, and the text area is no longer one to ask.
+    const QObject *m_viewport;
     SpellCheck &m_spellCheck;
     AmbiguousWords &m_ambiguous;
     const WordKnowledge *(*m_dictionary)();
