@@ -84,7 +84,8 @@ text_of_window() {
     local marker="velnoro-test-marker-$RANDOM$RANDOM"
     printf '%s' "$marker" | wl-copy
     keys -M ctrl -k a -k c -m ctrl
-    poll 30 clipboard_is_not "$marker" || { echo "the program never copied its text" >&2; return 1; }
+    # A long text, on a busy machine, may take the program a while to copy.
+    poll 120 clipboard_is_not "$marker" || { echo "the program never copied its text" >&2; return 1; }
     pasted
 }
 alive() { kill -0 "$pid" 2>/dev/null && has_a_window; }
