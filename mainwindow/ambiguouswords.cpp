@@ -3,55 +3,122 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include <algorithm>
+
+namespace {
+
+bool isWordLetter(QChar c)
+{
+    return c.isLetter() || c.isMark();
+}
+
+QString textBetween(const QTextDocument &document, int from, int to)
+{
+    QTextCursor cursor(const_cast<QTextDocument *>(&document));
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+} // namespace
+
 AmbiguousWords::AmbiguousWords(QPlainTextEdit &memo) : QObject(&memo), m_memo(memo)
 {
-    connect(memo.document(), &QTextDocument::contentsChange, this, &AmbiguousWords::dropEdited);
+    connect(memo.document(), &QTextDocument::contentsChange, this, &AmbiguousWords::moveAlong);
 }
 
 void AmbiguousWords::markAnew(int from, int to, const QList<std::pair<int, int>> &words)
 {
-    m_marks.removeIf([&](const Mark &mark) {
-        return mark.cursor.selectionStart() >= from && mark.cursor.selectionEnd() <= to;
-    });
-    m_marks.reserve(m_marks.size() + words.size());
+    const QTextDocument &document = *m_memo.document();
+    QList<Mark> marks;
+    marks.reserve(m_marks.size() + words.size());
+    auto old = m_marks.cbegin();
+    for (; old != m_marks.cend() && old->start < from; ++old)
+        marks.append(*old);
+    const QString text = textBetween(document, from, to);
     for (const auto &[position, length] : words) {
-        QTextCursor cursor(m_memo.document());
-        cursor.setPosition(position);
-        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-        m_marks.append({cursor, cursor.selectedText()});
+        const size_t word = qHash(QStringView(text).sliced(position - from, length));
+        marks.append({position, length, word});
     }
+    while (old != m_marks.cend() && old->end() <= to)
+        ++old;
+    for (; old != m_marks.cend(); ++old)
+        marks.append(*old);
+    m_marks = std::move(marks);
     emit changed();
+}
+
+QList<AmbiguousWords::Mark>::const_iterator AmbiguousWords::firstEndingAtOrAfter(int position) const
+{
+    return std::lower_bound(m_marks.cbegin(), m_marks.cend(), position,
+                            [](const Mark &mark, int at) { return mark.end() < at; });
+}
+
+QTextCursor AmbiguousWords::selecting(const Mark &mark) const
+{
+    QTextCursor cursor(m_memo.document());
+    cursor.setPosition(mark.start);
+    cursor.setPosition(mark.end(), QTextCursor::KeepAnchor);
+    return cursor;
 }
 
 QTextCursor AmbiguousWords::markAt(int position) const
 {
-    for (const Mark &mark : m_marks) {
-        if (mark.cursor.selectionStart() <= position && position <= mark.cursor.selectionEnd())
-            return mark.cursor;
-    }
-    return {};
+    const auto mark = firstEndingAtOrAfter(position);
+    if (mark == m_marks.cend() || mark->start > position)
+        return {};
+    return selecting(*mark);
 }
 
 QList<QTextCursor> AmbiguousWords::marksBetween(int from, int to) const
 {
-    QList<QTextCursor> marks;
-    for (const Mark &mark : m_marks) {
-        if (mark.cursor.selectionEnd() >= from && mark.cursor.selectionStart() <= to)
-            marks.append(mark.cursor);
-    }
-    return marks;
+    QList<QTextCursor> cursors;
+    for (auto mark = firstEndingAtOrAfter(from); mark != m_marks.cend() && mark->start <= to;
+         ++mark)
+        cursors.append(selecting(*mark));
+    return cursors;
 }
 
-// Only marks next to the change can have changed; the others moved at most.
-void AmbiguousWords::dropEdited(int position, int removed, int added)
+// Still the word it marked, and still a whole word: no letter typed on at
+// either end.
+bool AmbiguousWords::stillMarks(const Mark &mark) const
 {
-    Q_UNUSED(removed);
-    const qsizetype before = m_marks.size();
-    m_marks.removeIf([&](const Mark &mark) {
-        return mark.cursor.selectionEnd() >= position &&
-            mark.cursor.selectionStart() <= position + added &&
-            mark.cursor.selectedText() != mark.word;
+    const QTextDocument &document = *m_memo.document();
+    if (mark.start < 0 || mark.end() >= document.characterCount())
+        return false;
+    if (mark.start > 0 && isWordLetter(document.characterAt(mark.start - 1)))
+        return false;
+    if (isWordLetter(document.characterAt(mark.end())))
+        return false;
+    return qHash(QStringView(textBetween(document, mark.start, mark.end()))) == mark.word;
+}
+
+// The marks after an edit move by what it added and removed; those that
+// touch it are read again, and go if their word changed.
+void AmbiguousWords::moveAlong(int position, int removed, int added)
+{
+    if (m_marks.isEmpty())
+        return;
+    const int editEnd = position + removed;
+    auto mark = m_marks.begin() + (firstEndingAtOrAfter(position) - m_marks.cbegin());
+    auto touched = mark;
+    while (touched != m_marks.end() && touched->start <= editEnd)
+        ++touched;
+    for (auto after = touched; after != m_marks.end(); ++after)
+        after->start += added - removed;
+    bool dropped = false;
+    for (auto it = mark; it != touched; ++it) {
+        if (it->start >= editEnd)
+            it->start += added - removed;
+        else if (it->end() > position)
+            it->length = -1; // the edit was inside it
+    }
+    const auto kept = std::remove_if(mark, touched, [&](const Mark &m) {
+        const bool gone = m.length < 0 || !stillMarks(m);
+        dropped = dropped || gone;
+        return gone;
     });
-    if (m_marks.size() != before)
+    m_marks.erase(kept, touched);
+    if (dropped)
         emit changed();
 }

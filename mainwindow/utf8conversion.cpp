@@ -5,6 +5,11 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 bool isContinuation(unsigned char byte)
@@ -43,25 +48,35 @@ qsizetype sequenceLength(QByteArrayView bytes, qsizetype at)
     return 0;
 }
 
-bool isAsciiSpace(char c)
-{
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f';
-}
+// What each byte may be, for the scans: ASCII white space, where words end;
+// and the bytes after which a word may hold something to convert: x or X;
+// the first byte of a combining circumflex, breve or caron (U+0302, U+0306,
+// U+030C: 0xCC) and of ǔ Ǔ (0xC7); and, to the x-system, of the six
+// letters (0xC4, 0xC5). A word without any is copied as it is.
+enum ByteKind : unsigned char { Space = 1, ConvertsFromX = 2, ConvertsToX = 4 };
 
-// Bytes after which a word may hold something to convert: x or X; the first
-// byte of a combining circumflex, breve or caron (U+0302, U+0306, U+030C:
-// 0xCC) and of ǔ Ǔ (0xC7); and, to the x-system, of the six letters (0xC4,
-// 0xC5). A word without any is copied as it is.
-bool mayConvert(unsigned char byte, FileConversion conversion)
+constexpr std::array<unsigned char, 256> byteKinds()
 {
-    if (byte == 'x' || byte == 'X' || byte == 0xCC || byte == 0xC7)
-        return true;
-    return conversion == FileConversion::ToXSystem && (byte == 0xC4 || byte == 0xC5);
+    std::array<unsigned char, 256> kinds{};
+    for (const unsigned char space : {0x20, 0x0A, 0x0D, 0x09, 0x0B, 0x0C})
+        kinds[space] = Space;
+    for (const unsigned char both : {0x78, 0x58, 0xCC, 0xC7}) // x X
+        kinds[both] = ConvertsFromX | ConvertsToX;
+    kinds[0xC4] = kinds[0xC5] = ConvertsToX;
+    return kinds;
+}
+constexpr std::array<unsigned char, 256> kinds = byteKinds();
+
+unsigned char kindOf(char byte)
+{
+    return kinds[static_cast<unsigned char>(byte)];
 }
 
 // QString::fromUtf8 drops a byte-order mark at the start; it is text here.
 QString decoded(QByteArrayView bytes)
 {
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
@@ -75,28 +90,33 @@ QByteArray convertedWord(QByteArrayView word, FileConversion conversion)
 
 // Words are cut at ASCII white space alone: the conversions read a text word
 // by word, and a word holding other white space is cut there by them too.
+// The scan runs from one byte that may convert to the next; only the word
+// around it is decoded and converted.
 QByteArray convertedXSystem(QByteArrayView bytes, FileConversion conversion)
 {
-    QByteArray out;
-    out.reserve(bytes.size() + bytes.size() / 16);
+    const unsigned char converts =
+        conversion == FileConversion::FromXSystem ? ConvertsFromX : ConvertsToX;
+    const char *data = bytes.data();
     const qsizetype size = bytes.size();
+    QByteArray out;
+    out.reserve(size + size / 16);
     qsizetype copiedTo = 0;
-    for (qsizetype i = 0; i < size;) {
-        while (i < size && isAsciiSpace(bytes[i]))
+    for (qsizetype i = 0;;) {
+        while (i < size && !(kindOf(data[i]) & converts))
             ++i;
-        const qsizetype start = i;
-        bool convert = false;
-        while (i < size && !isAsciiSpace(bytes[i])) {
-            convert = convert || mayConvert(static_cast<unsigned char>(bytes[i]), conversion);
-            ++i;
-        }
-        if (!convert)
-            continue;
-        out.append(bytes.sliced(copiedTo, start - copiedTo));
-        out.append(convertedWord(bytes.sliced(start, i - start), conversion));
-        copiedTo = i;
+        if (i == size)
+            break;
+        qsizetype start = i;
+        while (start > copiedTo && !(kindOf(data[start - 1]) & Space))
+            --start;
+        qsizetype end = i;
+        while (end < size && !(kindOf(data[end]) & Space))
+            ++end;
+        out.append(data + copiedTo, start - copiedTo);
+        out.append(convertedWord(bytes.sliced(start, end - start), conversion));
+        copiedTo = i = end;
     }
-    out.append(bytes.sliced(copiedTo));
+    out.append(data + copiedTo, size - copiedTo);
     return out;
 }
 
@@ -104,13 +124,22 @@ QByteArray convertedXSystem(QByteArrayView bytes, FileConversion conversion)
 
 qsizetype firstLineNotUtf8(QByteArrayView bytes)
 {
-    qsizetype line = 1;
-    for (qsizetype i = 0; i < bytes.size();) {
-        if (bytes[i] == '\n')
-            ++line;
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        // Eight ASCII bytes at a time: most text is.
+        std::uint64_t eight = 0;
+        while (i + 8 <= size && (std::memcpy(&eight, data + i, 8), !(eight & 0x8080808080808080u)))
+            i += 8;
+        if (i < size && static_cast<unsigned char>(data[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        if (i == size)
+            break;
         const qsizetype length = sequenceLength(bytes, i);
         if (length == 0)
-            return line;
+            return 1 + std::count(data, data + i, '\n');
         i += length;
     }
     return 0;

@@ -33,12 +33,16 @@ WordUnderlines::WordUnderlines(QPlainTextEdit &memo, SpellCheck &spellCheck,
     m_pending.setSingleShot(true);
     m_pending.setInterval(0);
     connect(&m_pending, &QTimer::timeout, this, &WordUnderlines::update);
-    const auto later = [this] { m_pending.start(); };
+    // Nothing to draw and nothing drawn: typing costs nothing more.
+    const auto later = [this] {
+        if (m_spellCheck.isOn() || m_ambiguous.count() > 0 || m_drawn)
+            m_pending.start();
+    };
     connect(memo.document(), &QTextDocument::contentsChanged, this, later);
     connect(memo.verticalScrollBar(), &QScrollBar::valueChanged, this, later);
     connect(memo.horizontalScrollBar(), &QScrollBar::valueChanged, this, later);
-    connect(&spellCheck, &SpellCheck::changed, this, later);
-    connect(&ambiguous, &AmbiguousWords::changed, this, later);
+    connect(&spellCheck, &SpellCheck::changed, &m_pending, qOverload<>(&QTimer::start));
+    connect(&ambiguous, &AmbiguousWords::changed, &m_pending, qOverload<>(&QTimer::start));
     memo.viewport()->installEventFilter(this);
 }
 
@@ -51,9 +55,6 @@ bool WordUnderlines::eventFilter(QObject *watched, QEvent *event)
 
 void WordUnderlines::update()
 {
-    // Nothing to draw and nothing drawn: typing costs nothing more.
-    if (!m_spellCheck.isOn() && m_ambiguous.count() == 0 && m_memo.extraSelections().isEmpty())
-        return;
     const QRect shown = m_memo.viewport()->rect();
     const int from = m_memo.cursorForPosition(shown.topLeft()).block().position();
     const QTextBlock last = m_memo.cursorForPosition(shown.bottomRight()).block();
@@ -77,5 +78,24 @@ void WordUnderlines::update()
             });
         }
     }
-    m_memo.setExtraSelections(underlines);
+    // The same underlines again (a key typed in the middle of a long text):
+    // setting them would draw the whole view anew.
+    if (!sameAsShown(underlines))
+        m_memo.setExtraSelections(underlines);
+    m_drawn = !underlines.isEmpty();
+}
+
+bool WordUnderlines::sameAsShown(const QList<QTextEdit::ExtraSelection> &underlines) const
+{
+    const QList<QTextEdit::ExtraSelection> shown = m_memo.extraSelections();
+    if (shown.size() != underlines.size())
+        return false;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QTextCursor &a = shown[i].cursor;
+        const QTextCursor &b = underlines[i].cursor;
+        if (a.anchor() != b.anchor() || a.position() != b.position() ||
+            shown[i].format.underlineStyle() != underlines[i].format.underlineStyle())
+            return false;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTextEdit>
 #include <QTimer>
 
 class AmbiguousWords;
@@ -25,6 +26,7 @@ public:
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void update();
+    bool sameAsShown(const QList<QTextEdit::ExtraSelection> &underlines) const;
 
     QPlainTextEdit &m_memo;
     // Kept from the start: while the text area is destroyed, its viewport
@@ -34,4 +36,5 @@ private:
     AmbiguousWords &m_ambiguous;
     const WordKnowledge *(*m_dictionary)();
     QTimer m_pending;
+    bool m_drawn = false;
 };
