@@ -346,12 +346,14 @@ int runDictionary(int runs)
     cursor.setPosition(int(bare.size() / 2));
     window.Memo1->setTextCursor(cursor);
     QCoreApplication::processEvents();
+    // Off first, then on, each after keys to warm up: the switch itself
+    // draws the view anew, which is no key's cost.
     std::vector<Nanoseconds> on, off;
     const int samples = 400 * runs;
-    for (int i = -50; i < samples; ++i) {
-        for (const bool spelling : {true, false}) {
-            turnSpellCheck(window, spelling);
-            QCoreApplication::processEvents();
+    for (const bool spelling : {false, true}) {
+        turnSpellCheck(window, spelling);
+        QCoreApplication::processEvents();
+        for (int i = -50; i < samples; ++i) {
             const Nanoseconds t = timeKey(*window.Memo1, Qt::Key_X, QStringLiteral("x"));
             if (i >= 0)
                 (spelling ? on : off).push_back(t);

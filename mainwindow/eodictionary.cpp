@@ -227,23 +227,30 @@ bool EoDictionary::spells(const QString &word) const
     return m_speller && m_speller->spell(utf8(word));
 }
 
-bool EoDictionary::knows(const QString &word) const
+EoDictionary::Known EoDictionary::howKnown(const QString &word) const
 {
     if (!m_speller)
-        return false;
+        return Known::No;
     const auto found = m_known.constFind(word);
     if (found != m_known.constEnd())
         return *found;
     if (m_known.size() >= knownCacheLimit)
         m_known.clear();
-    const bool known = spells(word) || m_compounds.reads(word.toLower());
+    const Known known = spells(word)        ? Known::Whole
+        : m_compounds.reads(word.toLower()) ? Known::ByParts
+                                            : Known::No;
     m_known.insert(word, known);
     return known;
 }
 
+bool EoDictionary::knows(const QString &word) const
+{
+    return howKnown(word) != Known::No;
+}
+
 bool EoDictionary::knowsOnlyByParts(const QString &word) const
 {
-    return knows(word) && !spells(word);
+    return howKnown(word) == Known::ByParts;
 }
 
 // The form's own count weighs most; its family's tells apart forms that the

@@ -51,5 +51,8 @@ private:
     CompoundReading m_compounds;
     QHash<QString, qint64> m_counts;
     QHash<QString, qint64> m_rootCounts;
-    mutable QHash<QString, bool> m_known;
+    // Remembered answers, a form at a time.
+    enum class Known : quint8 { No, Whole, ByParts };
+    Known howKnown(const QString &word) const;
+    mutable QHash<QString, Known> m_known;
 };

@@ -67,8 +67,9 @@ void WordUnderlines::update()
         const WordKnowledge &dictionary = *m_dictionary();
         for (QTextBlock block = m_memo.document()->findBlock(from);
              block.isValid() && block.position() < to; block = block.next()) {
-            forEachTextWord(block.text(), [&](qsizetype start, qsizetype length) {
-                const QString word = block.text().sliced(start, length);
+            const QString text = block.text();
+            forEachTextWord(text, [&](qsizetype start, qsizetype length) {
+                const QString word = text.sliced(start, length);
                 if (!m_spellCheck.flags(word, dictionary))
                     return;
                 QTextCursor cursor(block);
