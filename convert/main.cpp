@@ -153,6 +153,8 @@ private:
             fail(fileFailed, u"%1: %2"_qs.arg(name, in.errorString()));
             return;
         }
+        // Windows replaces no file that is still open.
+        in.close();
         const QString shownName = standardInput ? u"standard input"_qs : name;
         if (const qsizetype line = firstLineNotUtf8(bytes)) {
             fail(usageOrNotUtf8,
