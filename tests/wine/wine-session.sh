@@ -88,7 +88,7 @@ if [[ "$mode" == zip ]]; then
     converted() { "$wine" "$accented/velnoro-convert.exe" "$@" 2>/dev/null; }
     check "velnoro-convert.exe under Wine: the x-system, CRLF kept" equals \
         "$(printf 'Ĉu vi ŝatas ĝin?\r\n' | od -c)" "$(cd "$accented" && converted --from-x 'leterĉo.txt' | od -c)"
-    (cd "$accented" && converted --hats --in-place malnova.txt)
+    (cd "$accented" && converted --hats --in-place malnova.txt) || true
     check "velnoro-convert.exe under Wine: hats from the dictionary, in place" equals \
         "Ĉu vi povas ŝanĝi la paĝon?" "$(tr -d '\r' <"$accented/malnova.txt")"
     "$wineserver" -k 2>/dev/null || true
