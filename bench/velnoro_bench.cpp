@@ -247,10 +247,7 @@ QString bareRealText()
         return {};
     QString text = QString::fromUtf8(file.readAll());
     text.remove(0, text.indexOf(u'\n') + 1); // the line naming the packages
-    for (const EsperantoLetter &letter : esperantoLetters) {
-        text.replace(QChar(letter.small), QChar(letter.base));
-        text.replace(QChar(letter.capital), QChar(letter.capitalBase()));
-    }
+    text = withoutHats(text);
     QString big;
     big.reserve(10 * 1000 * 1000 + text.size());
     while (big.size() < 10 * 1000 * 1000)

@@ -2,6 +2,8 @@
 
 #include "keystate.h"
 
+#include <QString>
+
 #include <array>
 
 // One of the six Esperanto letters with a diacritic: the F-key that types
@@ -49,4 +51,15 @@ constexpr char16_t letterForKey(TKeyCode key, TShiftState shift)
         return 0;
     const EsperantoLetter &letter = esperantoLetters[key - vkF1];
     return shift.contains(ssShift) ? letter.capital : letter.small;
+}
+
+// The text with each of the six letters as its base letter: "Ĉu ŝi" gives
+// "Cu si", as it is typed without hats.
+inline QString withoutHats(QString text)
+{
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        text.replace(QChar(letter.small), QChar(letter.base));
+        text.replace(QChar(letter.capital), QChar(letter.capitalBase()));
+    }
+    return text;
 }

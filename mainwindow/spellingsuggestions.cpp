@@ -8,16 +8,6 @@
 
 namespace {
 
-QString withoutHats(const QString &word)
-{
-    QString bare = word;
-    for (const EsperantoLetter &letter : esperantoLetters) {
-        bare.replace(QChar(letter.small), QChar(letter.base));
-        bare.replace(QChar(letter.capital), QChar(letter.capitalBase()));
-    }
-    return bare;
-}
-
 // The readings the dictionary knows, the most frequent first.
 QStringList knownReadings(const QString &word, const WordKnowledge &dictionary)
 {

@@ -31,12 +31,7 @@ QStringList linesOf(const QString &path)
 
 QString bare(const QString &text)
 {
-    QString result = text;
-    for (const EsperantoLetter &letter : esperantoLetters) {
-        result.replace(QChar(letter.small), QChar(letter.base));
-        result.replace(QChar(letter.capital), QChar(letter.capitalBase()));
-    }
-    return result;
+    return withoutHats(text);
 }
 
 // The h-system: ch gh hh jh sh for the five letters with a circumflex, u for ŭ.
