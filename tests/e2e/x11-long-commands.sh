@@ -43,21 +43,31 @@ idle_cursor=$(cursor)
 busy() { [[ "$(cursor)" != "$idle_cursor" ]]; }
 idle() { [[ "$(cursor)" == "$idle_cursor" ]]; }
 
+# For a failure: which window had the keys, and what the program said.
+where_the_keys_go() {
+    echo "focus on window $(xdotool getwindowfocus 2>/dev/null), the program's: $(windows_of "$pid" | tr '\n' ' ')"
+    program_said
+}
+
 # type_while_busy KEYS...: once the wait cursor shows, types the keys, and
 # fails if the command had already ended by the time they were typed.
 type_while_busy() {
-    poll 60 busy || { echo "no wait cursor showed"; return 1; }
+    poll 60 busy || { echo "no wait cursor showed"; where_the_keys_go; return 1; }
     xdotool type --delay 30 "$@"
     busy || { echo "the command ended before the keys were typed: the test needs a larger text"; return 1; }
     poll 300 idle || { echo "the wait cursor never went away"; return 1; }
 }
 
-printf 'offered' >"$harness_work/offered"
-xclip -quiet -selection clipboard -i <"$harness_work/pasted.txt" >/dev/null 2>&1 &
-clipboard_owner=$!
-harness_pids+=("$clipboard_owner")
+# Another program offers the text: an X client, or under Wine the Windows
+# program that VELNORO_E2E_SET_CLIPBOARD names, which reads it from its input.
+if [[ -n "${VELNORO_E2E_SET_CLIPBOARD:-}" ]]; then
+    "$VELNORO_E2E_SET_CLIPBOARD" <"$harness_work/pasted.txt"
+else
+    xclip -quiet -selection clipboard -i <"$harness_work/pasted.txt" >/dev/null 2>&1 &
+    harness_pids+=("$!")
+fi
 clipboard_offered() { [[ "$(clipboard_text | head -c 10)" == "Cxu vi sxa" ]]; }
-poll 10 clipboard_offered
+poll 30 clipboard_offered
 
 xdotool key ctrl+v
 check "keys typed during a paste reach the text after it" type_while_busy 'P'

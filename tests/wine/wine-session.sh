@@ -5,7 +5,9 @@
 #   usage: wine-session.sh zip UNPACKED-ZIP-FOLDER VERSION QR-CONTENT [DONATION-ADDRESS]
 #          wine-session.sh installer SETUP.EXE VERSION QR-CONTENT [DONATION-ADDRESS]
 # The installer is run silently (/S), the installed program is tested, and
-# the uninstaller must leave nothing of it behind.
+# the uninstaller must leave nothing of it behind. VELNORO_SET_CLIPBOARD_EXE
+# names the helper that puts a text on the Windows clipboard
+# (tests/wine/set-clipboard.cpp).
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/../lib/harness.sh"
@@ -15,6 +17,7 @@ target=$(realpath "${2:?$usage}")
 version=${3:?$usage}
 qr_content=${4:?$usage}
 address=${5:-}
+set_clipboard_exe=$(realpath "${VELNORO_SET_CLIPBOARD_EXE:?the set-clipboard helper}")
 export VELNORO_WINDOW_CLASS=velnoro.exe
 
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
@@ -63,8 +66,12 @@ check "typed into under Wine" env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-lett
 # from the X server first, which may take a moment after its process.
 no_program_window() { [[ -z "$(windows_of 0)" ]]; }
 poll 30 no_program_window
+set_clipboard="$harness_work/set-clipboard"
+printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$set_clipboard_exe" >"$set_clipboard"
+chmod +x "$set_clipboard"
 check "keys typed during long commands reach the text under Wine" \
-    env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-long-commands.sh" "$launcher"
+    env VELNORO_E2E_WINE=1 VELNORO_E2E_SET_CLIPBOARD="$set_clipboard" \
+    bash "$here/../e2e/x11-long-commands.sh" "$launcher"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
