@@ -7,7 +7,8 @@
 #   usage: x11-long-commands.sh PATH-TO-VELNORO [openbox]
 # Runs on the display it is given (CTest starts it in scripts/xvfb-session.sh);
 # with "openbox", under that window manager. With VELNORO_E2E_WINE=1 the path
-# is a launcher of the Windows build under Wine.
+# is a launcher of the Windows build under Wine, and VELNORO_E2E_SET_CLIPBOARD
+# a launcher of a Windows program that offers the text to paste.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/../lib/harness.sh"

@@ -39,7 +39,8 @@ check "the zip holds the licences" bash "$here/licences.sh" "$unpacked"
 echo "zip: $(du -k "$zip" | cut -f1) KB, installer: $(du -k "$installer" | cut -f1) KB"
 
 in_wine_session() { # MODE TARGET
-    VELNORO_SET_CLIPBOARD_EXE="$build/tests/wine/set-clipboard.exe" bash "$here/../../scripts/xvfb-session.sh" -screen 0 1600x1400x24 -nolisten tcp -- \
+    VELNORO_SET_CLIPBOARD_EXE="$build/tests/wine/set-clipboard.exe" \
+        bash "$here/../../scripts/xvfb-session.sh" -screen 0 1600x1400x24 -nolisten tcp -- \
         bash "$here/wine-session.sh" "$1" "$2" "$version" "$qr_content" ${address:+"$address"}
 }
 check "the zipped program types letters under Wine" in_wine_session zip "$unpacked"
