@@ -31,14 +31,19 @@ std::string standardInput()
 HGLOBAL unicodeText(const std::string &utf8)
 {
     const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size,
-                                           nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
     if (size > 0 && length == 0)
         return nullptr;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<size_t>(length) + 1) * sizeof(wchar_t));
+    HGLOBAL memory =
+        GlobalAlloc(GMEM_MOVEABLE, (static_cast<size_t>(length) + 1) * sizeof(wchar_t));
     if (!memory)
         return nullptr;
     auto *text = static_cast<wchar_t *>(GlobalLock(memory));
+    if (!text) {
+        GlobalFree(memory);
+        return nullptr;
+    }
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text, length);
     text[length] = L'\0';
     GlobalUnlock(memory);
@@ -62,7 +67,7 @@ int main()
 {
     HGLOBAL text = unicodeText(standardInput());
     if (!text) {
-        std::fputs("set-clipboard: the input is not UTF-8\n", stderr);
+        std::fputs("set-clipboard: the input is not UTF-8, or no memory for it\n", stderr);
         return 1;
     }
     if (!openClipboard()) {
