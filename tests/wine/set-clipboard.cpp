@@ -2,9 +2,9 @@
 // a Windows program's copy does, and exits.
 //   usage: wine set-clipboard.exe <FILE
 // Under Wine, a text offered by an X program reaches Windows programs only
-// through Wine's bridge, which gives up on an owner that is slow to answer
-// (half a second on a busy machine): a paste then gets nothing. A Windows
-// writer pastes from Windows programs, and so does the test.
+// through Wine's bridge, which gives up on an owner that does not answer
+// within half a second: on a busy machine a paste may then get nothing. A
+// Windows writer pastes from Windows programs, and so does the test.
 #include <windows.h>
 
 #include <fcntl.h>
