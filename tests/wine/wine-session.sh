@@ -55,9 +55,13 @@ installer)
     ;;
 esac
 
+# wine_launcher FILE EXE: FILE becomes a program that runs EXE under Wine.
+wine_launcher() {
+    printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$2" >"$1"
+    chmod +x "$1"
+}
 launcher="$harness_work/launch-velnoro"
-printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$exe" >"$launcher"
-chmod +x "$launcher"
+wine_launcher "$launcher" "$exe"
 check "typed into under Wine" env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-letters.sh" "$launcher" \
     "$version" "$qr_content" ${address:+"$address"}
 "$wineserver" -k 2>/dev/null || true
@@ -67,8 +71,7 @@ check "typed into under Wine" env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-lett
 no_program_window() { [[ -z "$(windows_of 0)" ]]; }
 poll 30 no_program_window
 set_clipboard="$harness_work/set-clipboard"
-printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$set_clipboard_exe" >"$set_clipboard"
-chmod +x "$set_clipboard"
+wine_launcher "$set_clipboard" "$set_clipboard_exe"
 check "keys typed during long commands reach the text under Wine" \
     env VELNORO_E2E_WINE=1 VELNORO_E2E_SET_CLIPBOARD="$set_clipboard" \
     bash "$here/../e2e/x11-long-commands.sh" "$launcher"
@@ -81,7 +84,7 @@ if [[ "$mode" == zip ]]; then
     accented="$WINEPREFIX/drive_c/Skribaĵoj ĉĝĥĵŝŭ/Velnoro"
     mkdir -p "$accented"
     cp -r "$target"/. "$accented"
-    printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$accented/velnoro.exe" >"$launcher"
+    wine_launcher "$launcher" "$accented/velnoro.exe"
     poll 30 no_program_window
     check "typing in the x-system and the dictionary under Wine, from a folder named in Esperanto" \
         env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-writing-aids.sh" "$launcher"
@@ -100,7 +103,7 @@ if [[ "$mode" == zip ]]; then
         "Ĉu vi povas ŝanĝi la paĝon?" "$(tr -d '\r' <"$accented/malnova.txt")"
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
-    printf '#!/bin/sh\nexec "%s" "%s"\n' "$wine" "$exe" >"$launcher"
+    wine_launcher "$launcher" "$exe"
 fi
 
 # At 144 dpi (Wine's LogPixels) the whole window scales by 1.5 as one: its
