@@ -45,6 +45,9 @@ touch "$work/server-auth" "$work/client-auth"
 xauth -q -f "$work/server-auth" add :0 . "$cookie"
 
 session_log="$work/server.log"
+# There before the server starts, so that the wait below reads an empty file,
+# not one the shell has yet to create.
+: >"$work/display"
 Xvfb -displayfd 3 -auth "$work/server-auth" -noreset "${server_args[@]}" \
     3>"$work/display" >"$session_log" 2>&1 &
 session_server=$!
