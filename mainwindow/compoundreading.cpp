@@ -1,5 +1,7 @@
 #include "compoundreading.h"
 
+#include "wordknowledge.h"
+
 #include <array>
 #include <vector>
 
@@ -60,6 +62,8 @@ bool CompoundReading::reads(QStringView word) const
 QStringList CompoundReading::rootsOf(QStringView word) const
 {
     QStringList roots;
+    if (word.size() > longestWord)
+        return roots;
     for (const std::u16string_view ending : endings) {
         const QStringView end(ending.data(), qsizetype(ending.size()));
         if (word.size() > end.size() + 3 && word.endsWith(end) &&
@@ -80,7 +84,7 @@ bool CompoundReading::readsBody(QStringView body, QStringList &roots) const
             break;
         at += length;
     }
-    return readsRoots(body, at, 0, at > 0, roots);
+    return readsRoots(body, at, at > 0, roots);
 }
 
 qsizetype CompoundReading::prefixAt(QStringView body, qsizetype at)
@@ -92,40 +96,84 @@ qsizetype CompoundReading::prefixAt(QStringView body, qsizetype at)
     return 0;
 }
 
-// `prefixed`: a prefix came before the first root.
-// `found` gathers the roots of the reading that succeeds.
-bool CompoundReading::readsRoots(QStringView body, qsizetype at, int roots, bool prefixed,
+// The roots from `start` on, each as long as it can be first, depth first
+// with a stack of its own (at most mostRoots deep). `prefixed`: a prefix
+// came before the first root. `found` gets the roots of the reading that
+// succeeds.
+bool CompoundReading::readsRoots(QStringView body, qsizetype start, bool prefixed,
                                  QStringList &found) const
 {
-    if (roots == mostRoots)
-        return false;
+    // Each root tried: where it starts, where it ends, and what is tried next
+    // with it.
+    enum class Next { Root, Ending, FollowingRoot, AfterLinkingO };
+    struct Root
+    {
+        qsizetype at;
+        qsizetype end;
+        Next next;
+    };
     const qsizetype size = body.size();
-    for (qsizetype end = std::min(size, at + longestPart); end >= at + 3; --end) {
-        const QString root = body.sliced(at, end - at).toString();
-        if (!m_roots.contains(root))
+    const std::vector<bool> suffixesFrom = suffixRuns(body);
+    const auto firstRootAt = [&](qsizetype at) {
+        return Root{at, std::min(size, at + longestPart), Next::Root};
+    };
+    std::vector<Root> roots{firstRootAt(start)};
+    while (!roots.empty()) {
+        Root &root = roots.back();
+        const bool mayFollow = qsizetype(roots.size()) < mostRoots;
+        if (root.end < root.at + 3) {
+            roots.pop_back();
             continue;
-        found.append(root);
-        if (end == size) {
-            if (roots > 0 || prefixed)
-                return true;
-        } else if (readsSuffixes(body, end) || readsRoots(body, end, roots + 1, prefixed, found) ||
-                   (body[end] == u'o' && end + 1 < size &&
-                    readsRoots(body, end + 1, roots + 1, prefixed, found))) {
-            return true;
         }
-        found.removeLast();
+        switch (root.next) {
+        case Next::Root:
+            if (m_roots.contains(body.sliced(root.at, root.end - root.at).toString()))
+                root.next = Next::Ending;
+            else
+                --root.end;
+            break;
+        case Next::Ending:
+            root.next = Next::FollowingRoot;
+            if (root.end == size ? roots.size() > 1 || prefixed
+                                 : bool(suffixesFrom[size_t(root.end)])) {
+                found.clear();
+                for (const Root &each : roots)
+                    found.append(body.sliced(each.at, each.end - each.at).toString());
+                return true;
+            }
+            break;
+        case Next::FollowingRoot:
+            root.next = Next::AfterLinkingO;
+            if (root.end < size && mayFollow)
+                roots.push_back(firstRootAt(root.end));
+            break;
+        case Next::AfterLinkingO: {
+            const qsizetype end = root.end;
+            root.next = Next::Root;
+            --root.end;
+            if (end + 1 < size && body[end] == u'o' && mayFollow)
+                roots.push_back(firstRootAt(end + 1));
+            break;
+        }
+        }
     }
     return false;
 }
 
-bool CompoundReading::readsSuffixes(QStringView body, qsizetype at)
+// Whether the body from each place on is suffixes alone (to its end).
+std::vector<bool> CompoundReading::suffixRuns(QStringView body)
 {
-    if (at == body.size())
-        return true;
-    for (qsizetype length = 2; length <= 4 && at + length <= body.size(); ++length) {
-        if (suffixes().contains(body.sliced(at, length).toString()) &&
-            readsSuffixes(body, at + length))
-            return true;
+    const qsizetype size = body.size();
+    std::vector<bool> runs(size_t(size) + 1, false);
+    runs[size_t(size)] = true;
+    for (qsizetype at = size - 2; at >= 0; --at) {
+        for (qsizetype length = 2; length <= 4 && at + length <= size; ++length) {
+            if (runs[size_t(at + length)] &&
+                suffixes().contains(body.sliced(at, length).toString())) {
+                runs[size_t(at)] = true;
+                break;
+            }
+        }
     }
-    return false;
+    return runs;
 }

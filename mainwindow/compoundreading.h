@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <vector>
+
 // Reads a word the dictionary lists only in parts: roots, affixes and an
 // ending, as Esperanto builds its words ("vortarservilo" from vort, ar,
 // serv, il and o): prefixes, up to three roots of three letters or more,
@@ -34,10 +36,9 @@ public:
 
 private:
     bool readsBody(QStringView body, QStringList &roots) const;
-    bool readsRoots(QStringView body, qsizetype at, int roots, bool prefixed,
-                    QStringList &found) const;
+    bool readsRoots(QStringView body, qsizetype start, bool prefixed, QStringList &found) const;
     static qsizetype prefixAt(QStringView body, qsizetype at);
-    static bool readsSuffixes(QStringView body, qsizetype at);
+    static std::vector<bool> suffixRuns(QStringView body);
 
     QSet<QString> m_roots;
 };

@@ -12,6 +12,8 @@
 #include <array>
 #include <limits>
 
+static_assert(longestWord == MAXWORDLEN, "the longest word that Hunspell reads");
+
 namespace {
 
 const QString affixFile = u"eo.aff"_qs;
@@ -229,7 +231,7 @@ bool EoDictionary::spells(const QString &word) const
 
 EoDictionary::Known EoDictionary::howKnown(const QString &word) const
 {
-    if (!m_speller)
+    if (!m_speller || word.size() > longestWord)
         return Known::No;
     const auto found = m_known.constFind(word);
     if (found != m_known.constEnd())
@@ -273,7 +275,7 @@ qint64 EoDictionary::partsFrequency(const QString &word) const
 QStringList EoDictionary::spellerSuggestions(const QString &word) const
 {
     QStringList suggestions;
-    if (!m_speller)
+    if (!m_speller || word.size() > longestWord)
         return suggestions;
     for (const std::string &suggestion : m_speller->suggest(utf8(word)))
         suggestions.append(QString::fromStdString(suggestion));

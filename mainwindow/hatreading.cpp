@@ -6,6 +6,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,14 @@ bool mayBeBreveU(const QString &word, qsizetype at)
     return before == u'a' || before == u'e';
 }
 
+// The ways to read one letter of a word: as it is, with its hat, or with
+// the h after it as one letter with a hat.
+struct LetterChoice
+{
+    QChar letter;
+    qsizetype next; // where the word goes on
+};
+
 class Readings
 {
 public:
@@ -55,52 +65,86 @@ public:
         : m_word(word), m_typed(typed), m_limit(limit)
     { }
 
-    QStringList all()
+    QStringList all() const
     {
-        QString reading;
-        reading.reserve(m_word.size());
-        extend(0, reading);
-        if (m_tooMany)
+        if (m_word.size() > longestWord || !fewEnough())
             return {m_word};
+        QStringList readings = walk();
         // The word as written first.
-        const qsizetype asWritten = m_readings.indexOf(m_word);
+        const qsizetype asWritten = readings.indexOf(m_word);
         if (asWritten > 0)
-            m_readings.move(asWritten, 0);
-        return m_readings;
+            readings.move(asWritten, 0);
+        return readings;
     }
 
 private:
-    void extend(qsizetype at, QString &reading)
+    // The choices at a letter, in the order the readings come: the pair,
+    // the letter as it is, the letter with its hat.
+    int choicesAt(qsizetype at, std::array<LetterChoice, 3> &choices) const
     {
-        if (m_tooMany)
-            return;
-        if (at == m_word.size()) {
-            if (m_readings.size() >= m_limit)
-                m_tooMany = true;
-            else
-                m_readings.append(reading);
-            return;
-        }
         const QChar c = m_word[at];
+        int count = 0;
         if (takesHatAlone(c) && at + 1 < m_word.size() && isH(m_word[at + 1]))
-            branch(at + 2, reading, QChar(hatted(c)));
-        branch(at + 1, reading, c);
+            choices[count++] = {QChar(hatted(c)), at + 2};
+        choices[count++] = {c, at + 1};
         if ((takesHatAlone(c) && m_typed == Typed::BareOrHSystem) || mayBeBreveU(m_word, at))
-            branch(at + 1, reading, QChar(hatted(c)));
+            choices[count++] = {QChar(hatted(c)), at + 1};
+        return count;
     }
 
-    void branch(qsizetype next, QString &reading, QChar letter)
+    // Counted from the end of the word back, before any is made: a word
+    // with too many readings is no Esperanto, and making them would cost
+    // more than the whole text.
+    bool fewEnough() const
     {
-        reading.append(letter);
-        extend(next, reading);
-        reading.chop(1);
+        const qsizetype size = m_word.size();
+        std::vector<qsizetype> from(size_t(size) + 2, 0);
+        from[size_t(size)] = 1;
+        std::array<LetterChoice, 3> choices;
+        for (qsizetype at = size - 1; at >= 0; --at) {
+            qsizetype sum = 0;
+            const int count = choicesAt(at, choices);
+            for (int i = 0; i < count; ++i)
+                sum = std::min(m_limit + 1, sum + from[size_t(choices[i].next)]);
+            from[size_t(at)] = sum;
+        }
+        return from[0] <= m_limit;
+    }
+
+    // Every reading, depth first with a stack of its own: a word of any
+    // length costs no deeper a call stack.
+    QStringList walk() const
+    {
+        struct Step
+        {
+            qsizetype at;
+            int tried;
+        };
+        QStringList readings;
+        QString reading;
+        reading.reserve(m_word.size());
+        std::vector<Step> steps{{0, 0}};
+        std::array<LetterChoice, 3> choices;
+        while (!steps.empty()) {
+            Step &step = steps.back();
+            if (step.at == m_word.size()) {
+                readings.append(reading);
+            } else if (step.tried < choicesAt(step.at, choices)) {
+                const LetterChoice &choice = choices[size_t(step.tried++)];
+                reading.append(choice.letter);
+                steps.push_back({choice.next, 0});
+                continue;
+            }
+            steps.pop_back();
+            if (!steps.empty())
+                reading.chop(1);
+        }
+        return readings;
     }
 
     const QString &m_word;
     const Typed m_typed;
     const qsizetype m_limit;
-    QStringList m_readings;
-    bool m_tooMany = false;
 };
 
 struct Scored
@@ -141,6 +185,14 @@ qsizetype pairsRead(const QString &word, const QString &reading)
     return word.size() - reading.size();
 }
 
+// "hh" is the h-system's ĥ ("hhoro", "ehho"); in English it joins the parts of
+// a word ("withhold"), which read as no Esperanto word.
+bool readsHhAsH(const QString &word, const QString &reading)
+{
+    return word.contains(u"hh"_qs, Qt::CaseInsensitive) &&
+        (reading.contains(u'ĥ') || reading.contains(u'Ĥ'));
+}
+
 // Whether a reading differs from its word only by ŭ for u.
 bool changesOnlyU(const QString &word, const QString &reading)
 {
@@ -163,7 +215,7 @@ bool mayReplaceUnknown(const QString &word, const Scored &reading, const WordKno
 {
     constexpr qsizetype shortWord = 6;
     const qsizetype pairs = pairsRead(word, reading.reading);
-    if (reading.frequency > 0 || pairs > 1 ||
+    if (reading.frequency > 0 || pairs > 1 || readsHhAsH(word, reading.reading) ||
         (pairs == 1 && dictionary.partsFrequency(reading.reading) >= seenOften))
         return true;
     return word.size() > shortWord && !dictionary.knowsOnlyByParts(reading.reading) &&
@@ -218,6 +270,76 @@ bool readsAsBare(const QString &word, const WordReading &reading)
     }
     return false;
 }
+
+// How a word and one of its readings go side by side, letter by letter: a
+// pair of the h-system is one letter of the reading. Worked out as a table
+// of the places (word, reading) from which the rest still aligns, from the
+// end back, so that a word of any length takes no deeper a call stack.
+class Alignment
+{
+public:
+    Alignment(QStringView word, QStringView reading) : m_word(word), m_reading(reading)
+    {
+        const qsizetype rows = word.size() + 1;
+        const qsizetype columns = reading.size() + 1;
+        if (word.size() > longestWord || reading.size() > longestWord)
+            return;
+        m_restAligns.assign(size_t(rows * columns), false);
+        at(word.size(), reading.size()) = true;
+        for (qsizetype i = word.size() - 1; i >= 0; --i) {
+            for (qsizetype j = reading.size() - 1; j >= 0; --j)
+                at(i, j) = (readsAsPair(i, j) && at(i + 2, j + 1)) ||
+                    (readsAsLetter(i, j) && at(i + 1, j + 1));
+        }
+    }
+
+    bool aligns() const { return !m_restAligns.empty() && restAligns(0, 0); }
+
+    // Where `offset` in the word lies in the reading; a pair read first
+    // where both ways align.
+    qsizetype placeOf(qsizetype offset) const
+    {
+        qsizetype j = 0;
+        for (qsizetype i = 0; i < offset && i < m_word.size();) {
+            if (readsAsPair(i, j) && restAligns(i + 2, j + 1)) {
+                i += 2;
+            } else {
+                i += 1;
+            }
+            ++j;
+        }
+        return j;
+    }
+
+private:
+    bool readsAsPair(qsizetype i, qsizetype j) const
+    {
+        const QChar c = m_word[i];
+        return i + 1 < m_word.size() && takesHatAlone(c) && isH(m_word[i + 1]) &&
+            m_reading[j] == QChar(hatted(c));
+    }
+
+    bool readsAsLetter(qsizetype i, qsizetype j) const
+    {
+        const QChar c = m_word[i];
+        return m_reading[j] == c || m_reading[j] == QChar(hatted(c));
+    }
+
+    bool restAligns(qsizetype i, qsizetype j) const
+    {
+        return i <= m_word.size() && j <= m_reading.size() &&
+            m_restAligns[size_t(i * (m_reading.size() + 1) + j)];
+    }
+
+    std::vector<bool>::reference at(qsizetype i, qsizetype j)
+    {
+        return m_restAligns[size_t(i * (m_reading.size() + 1) + j)];
+    }
+
+    QStringView m_word;
+    QStringView m_reading;
+    std::vector<bool> m_restAligns;
+};
 
 class Restorer
 {
@@ -298,43 +420,10 @@ private:
     // one letter, a caret between the two goes after it.
     static qsizetype placeInReading(QStringView word, const QString &reading, qsizetype offset)
     {
-        qsizetype j = 0;
-        if (!alignedUpTo(word, 0, reading, j, offset))
+        const Alignment alignment(word, reading);
+        if (!alignment.aligns())
             return std::min(offset, reading.size());
-        return j;
-    }
-
-    // Walks the word and its reading side by side up to `offset` in the word,
-    // leaving `j` where the reading has come; false where they do not align.
-    static bool alignedUpTo(QStringView word, qsizetype i, const QString &reading, qsizetype &j,
-                            qsizetype offset)
-    {
-        if (i >= offset || i == word.size())
-            return i >= offset || j == reading.size();
-        if (j == reading.size())
-            return false;
-        const QChar c = word[i];
-        const QChar r = reading[j];
-        const qsizetype from = j;
-        if (i + 1 < word.size() && takesHatAlone(c) && isH(word[i + 1]) && r == hatted(c)) {
-            ++j;
-            if (restAligns(word, i + 2, reading, j)) {
-                if (i + 1 == offset)
-                    return true;
-                return alignedUpTo(word, i + 2, reading, j, offset);
-            }
-            j = from;
-        }
-        if (r != c && r != hatted(c))
-            return false;
-        ++j;
-        return alignedUpTo(word, i + 1, reading, j, offset);
-    }
-
-    // Whether what is left of the word reads as what is left of the reading.
-    static bool restAligns(QStringView word, qsizetype i, const QString &reading, qsizetype j)
-    {
-        return alignedUpTo(word, i, reading, j, word.size()) && j == reading.size();
+        return alignment.placeOf(offset);
     }
 
     const WordReading &cachedReading(const QString &word, Typed typed)

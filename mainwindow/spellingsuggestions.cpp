@@ -99,6 +99,8 @@ QStringList spellingSuggestions(const QString &word, const WordKnowledge &dictio
                                 const QStringList &spellerSuggestions, qsizetype most)
 {
     Suggestions suggestions(word, most);
+    if (word.size() > longestWord)
+        return suggestions.list();
     const QString fromX = fromXSystem(word);
     if (fromX != word) {
         if (dictionary.knows(fromX))

@@ -3,6 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+// No dictionary knows a word longer than this (Hunspell's own limit, which
+// eodictionary.cpp checks): a longer run of letters (a hash, a line of
+// base64) is read as it stands, at no cost that grows with it.
+inline constexpr qsizetype longestWord = 100;
+
 // What the readings of a word ask of a dictionary: whether it knows a form
 // (in the case it is written in, as a spell-checker takes it) and how often
 // the form occurs in real text, the larger the more often.

@@ -31,6 +31,20 @@ printf 'Chu vi povas shanghi la paghon?\n' >h-system.txt
 check "--hats puts back the hats of the h-system" equals "Ĉu vi povas ŝanĝi la paĝon?" \
     "$("$convert" --hats h-system.txt)"
 
+# A word of a million letters (a hash, a base64 block): each conversion
+# finishes and leaves it as it was.
+million_letters() { head -c 1000000 /dev/zero | tr '\0' a; printf ' %s\n' "$1"; }
+million_letters sxi >long-word.x
+million_letters ŝi >long-word.letters
+million_letters cu >long-word.bare
+million_letters ĉu >long-word.hats
+"$convert" --from-x long-word.x >long-word.out
+check "a million letters, --from-x" cmp long-word.out long-word.letters
+"$convert" --to-x long-word.letters >long-word.out
+check "a million letters, --to-x" cmp long-word.out long-word.x
+"$convert" --hats long-word.bare >long-word.out
+check "a million letters, --hats" cmp long-word.out long-word.hats
+
 # Not UTF-8, between two good files: named with its line, nothing of it
 # written, the others done, status 2.
 printf 'cxu\n' >good1.txt

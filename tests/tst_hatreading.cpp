@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Typed)
+
 class TestHatReading : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ private slots:
     void flagged_data();
     void flagged();
     void rightSuggestionFirst();
+    void aWordOfAMillionLetters_data();
+    void aWordOfAMillionLetters();
 };
 
 void TestHatReading::initTestCase()
@@ -36,6 +40,8 @@ void TestHatReading::hats_data()
                           << "Ĉu vi povas ŝanĝi la paĝon ĉirkaŭ la horo?";
     QTest::newRow("h-system") << "Chu vi povas shanghi la paghon chirkau la horo?"
                               << "Ĉu vi povas ŝanĝi la paĝon ĉirkaŭ la horo?";
+    QTest::newRow("hh for ĥ") << "la hhoro kantas, la ehho respondas"
+                              << "la ĥoro kantas, la eĥo respondas";
     QTest::newRow("gh that is g and h") << "la flughaveno"
                                         << "la flughaveno";
     QTest::newRow("capital") << "Cu"
@@ -187,6 +193,38 @@ void TestHatReading::rightSuggestionFirst()
     qInfo("right first for %lld of %lld; not for: %s", qlonglong(typos.size() - wrong.size()),
           qlonglong(typos.size()), qPrintable(wrong.join(u"; ")));
     QVERIFY(typos.size() - wrong.size() >= 18);
+}
+
+void TestHatReading::aWordOfAMillionLetters_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<Typed>("typed");
+    QTest::newRow("one letter over and over") << QString(1000000, u'a') << Typed::BareOrHSystem;
+    QTest::newRow("letters that may take hats")
+        << u"sagaco"_qs.repeated(1000000 / 6) << Typed::BareOrHSystem;
+    QTest::newRow("pairs of the h-system") << u"chau"_qs.repeated(250000) << Typed::HSystem;
+}
+
+// A pasted hash or base64 block is one word: no dictionary knows it, and it
+// is read at a cost that grows with its length alone (its readings were
+// once made a letter deeper each, and the program crashed on the stack).
+void TestHatReading::aWordOfAMillionLetters()
+{
+    QFETCH(QString, word);
+    QFETCH(Typed, typed);
+    const EoDictionary &dictionary = EoDictionary::shared();
+    QCOMPARE(readingsOf(word, typed), QStringList{word});
+    const WordReading reading = readWord(word, dictionary, typed);
+    QCOMPARE(reading.chosen, word);
+    QVERIFY(!reading.ambiguous);
+    const QString text = u"Cu "_qs + word + u" cu"_qs;
+    qsizetype caret = 3 + word.size() / 2;
+    const HatsRestored restored = restoreHats(text, dictionary, &caret);
+    QCOMPARE(restored.text, u"Ĉu "_qs + word + u" ĉu"_qs);
+    QCOMPARE(caret, 3 + word.size() / 2);
+    QVERIFY(restored.ambiguous.isEmpty());
+    QVERIFY(isFlaggedWord(word, dictionary));
+    QVERIFY(spellingSuggestions(word, dictionary, dictionary.spellerSuggestions(word)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestHatReading)

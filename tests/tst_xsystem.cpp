@@ -87,6 +87,11 @@ void TestXSystem::fromXSystem_data()
                                                          << "Vojaĝo manĝi";
     QTest::newRow("a paired x is a consonant") << "sxux"
                                                << "ŝux";
+    // A pasted hash or base64 block: read in one pass, whatever its length.
+    QTest::newRow("a word of a million letters")
+        << QString(1000000, u'u') << QString(1000000, u'u');
+    QTest::newRow("a million letters after a pair")
+        << u"cx"_qs + QString(1000000, u'c') << u"ĉ"_qs + QString(1000000, u'c');
 
     // Addresses and file names are left exactly as they are.
     QTest::newRow("web address") << "Vidu https://example.org/sxablono?ux=1 kaj cxion"
@@ -127,6 +132,10 @@ void TestXSystem::toXSystem_data()
                                        << "cx gx hx jx sx ux";
     QTest::newRow("each capital alone") << "Ĉ Ĝ Ĥ Ĵ Ŝ Ŭ"
                                         << "Cx Gx Hx Jx Sx Ux";
+    QTest::newRow("a word of a million letters")
+        << QString(1000000, u'u') << QString(1000000, u'u');
+    QTest::newRow("a million letters with hats")
+        << QString(1000000, u'ŝ') << QString(1000000, u's').replace(u"s"_qs, u"sx"_qs);
     QTest::newRow("capital at a word's start") << "Ĉu vi ŝatas ĝin?"
                                                << "Cxu vi sxatas gxin?";
     QTest::newRow("capital beside capitals") << "ĈIUJ"
