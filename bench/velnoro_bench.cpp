@@ -8,6 +8,8 @@
 //   velnoro-bench convert RUNS      the x-system conversions of 10 MB, against a paste
 //   velnoro-bench dictionary RUNS   hats from the dictionary on 10 MB, against a paste, and
 //                                   keys in 10 MB with the spell-check on, against off
+//   velnoro-bench paragraph RUNS    one long paragraph pasted and typed in, the spell-check on
+//                                   against off
 //   velnoro-bench load              reading the dictionary, the first use in a process
 #include "appsetup.h"
 #include "dictionarytools.h"
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -366,6 +369,89 @@ int runDictionary(int runs)
     return 0;
 }
 
+namespace {
+
+// The CPU this process has used, in nanoseconds: what a paste costs the
+// machine, whatever else it is doing.
+Nanoseconds processCpu()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return Nanoseconds(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The bare text as one paragraph of `bytes`, as a pasted mail without line
+// breaks comes.
+QString oneParagraph(const QString &bare, qsizetype bytes)
+{
+    QString text = bare;
+    text.replace(u'\n', u' ');
+    while (text.size() < bytes)
+        text += text;
+    text.truncate(bytes);
+    return text;
+}
+
+} // namespace
+
+// One long paragraph with the spell-check on against off: a 20 MB paste
+// (CPU time, the underlines drawn included), then keys in the middle of a
+// 1 MB one. A key in the 20 MB paragraph is left out: Qt lays the whole
+// paragraph out again at each, seconds with the check on or off.
+int runParagraph(int runs)
+{
+    const QString bare = bareRealText();
+    const QString pasted = oneParagraph(bare, 20 * 1000 * 1000);
+    EoDictionary::shared();
+    std::vector<Nanoseconds> on, off;
+    for (int run = 0; run < runs; ++run) {
+        for (const bool spelling : {false, true}) {
+            TForm1 window;
+            showAndWaitForFirstPaint(window, *window.Memo1->viewport());
+            turnSpellCheck(window, spelling);
+            QGuiApplication::clipboard()->setText(pasted);
+            QCoreApplication::processEvents();
+            const Nanoseconds start = processCpu();
+            window.Memo1->paste();
+            QCoreApplication::processEvents();
+            (spelling ? on : off).push_back(processCpu() - start);
+        }
+    }
+    const double onCpu = quantile(on, 0.5) / 1000, offCpu = quantile(off, 0.5) / 1000;
+    std::printf("| paste 20 MB in one paragraph, CPU, spell-check on against off, median of %d | "
+                "%.1f s | %.1f s | %.3f | | <= 1.2 | %s |\n",
+                runs, onCpu, offCpu, onCpu / offCpu, onCpu / offCpu <= 1.2 ? "yes" : "NO");
+    std::fflush(stdout);
+
+    const QString paragraph = oneParagraph(bare, 1000 * 1000);
+    std::vector<Nanoseconds> keysOn, keysOff;
+    TForm1 window;
+    showAndWaitForFirstPaint(window, *window.Memo1->viewport());
+    window.Memo1->setPlainText(paragraph);
+    QTextCursor cursor = window.Memo1->textCursor();
+    cursor.setPosition(int(paragraph.size() / 2));
+    window.Memo1->setTextCursor(cursor);
+    window.Memo1->centerCursor();
+    QCoreApplication::processEvents();
+    const int samples = 20 * runs;
+    for (const bool spelling : {false, true}) {
+        turnSpellCheck(window, spelling);
+        QCoreApplication::processEvents();
+        for (int i = -3; i < samples; ++i) {
+            const Nanoseconds t = timeKey(*window.Memo1, Qt::Key_X, QStringLiteral("x"));
+            if (i >= 0)
+                (spelling ? keysOn : keysOff).push_back(t);
+        }
+    }
+    const double onMedian = quantile(keysOn, 0.5), offMedian = quantile(keysOff, 0.5);
+    std::printf("| key in one 1 MB paragraph, spell-check on against off | %.1f ms | %.1f ms | "
+                "%.3f | %.1f / %.1f ms | <= 1.05 | %s |\n",
+                onMedian, offMedian, onMedian / offMedian, quantile(keysOn, 0.99),
+                quantile(keysOff, 0.99), onMedian / offMedian <= 1.05 ? "yes" : "NO");
+    std::fflush(stdout);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -383,10 +469,16 @@ int main(int argc, char *argv[])
         setUpApplication(application);
         return runDictionary(count);
     }
+    if (mode == QLatin1String("paragraph")) {
+        setUpApplication(application);
+        return runParagraph(count);
+    }
     if (mode == QLatin1String("convert")) {
         setUpApplication(application);
         return runConversion(count);
     }
-    std::fprintf(stderr, "usage: %s keys SAMPLES | convert RUNS\n", argv[0]);
+    std::fprintf(
+        stderr, "usage: %s keys SAMPLES | convert RUNS | dictionary RUNS | paragraph RUNS | load\n",
+        argv[0]);
     return 2;
 }

@@ -1,5 +1,7 @@
 #include "ambiguouswords.h"
 
+#include "documenttext.h"
+
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -10,14 +12,6 @@ namespace {
 bool isWordLetter(QChar c)
 {
     return c.isLetter() || c.isMark();
-}
-
-QString textBetween(const QTextDocument &document, int from, int to)
-{
-    QTextCursor cursor(const_cast<QTextDocument *>(&document));
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    return cursor.selectedText();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "textconversion.h"
 #include "textinsert.h"
 #include "textwords.h"
+#include "tmemo.h"
 #include "wordunderlines.h"
 
 #include <QMenu>
@@ -39,7 +40,7 @@ QTextCursor wordAt(const QTextCursor &place)
 
 } // namespace
 
-DictionaryTools::DictionaryTools(QPlainTextEdit &memo)
+DictionaryTools::DictionaryTools(TMemo &memo)
     : QObject(&memo), m_memo(memo), m_spellCheck(new SpellCheck(this)),
       m_ambiguous(new AmbiguousWords(memo))
 {

@@ -7,9 +7,9 @@ class AmbiguousWords;
 class QAction;
 class QTextCursor;
 class QMenu;
-class QPlainTextEdit;
 class QPoint;
 class SpellCheck;
+class TMemo;
 class WordKnowledge;
 
 // What the dictionary does in the text area: "Ĉapeligi laŭ la vortaro" puts
@@ -22,7 +22,7 @@ class DictionaryTools : public QObject
     Q_OBJECT
 
 public:
-    explicit DictionaryTools(QPlainTextEdit &memo);
+    explicit DictionaryTools(TMemo &memo);
 
     // Puts back the hats in the selection, or with nothing selected in the
     // whole text, as one undo step, the caret kept; no step where nothing
@@ -51,7 +51,7 @@ private:
     void addSuggestions(QMenu &menu, QAction *before, const QTextCursor &word);
     void replaceWord(QTextCursor word, const QString &replacement);
 
-    QPlainTextEdit &m_memo;
+    TMemo &m_memo;
     SpellCheck *m_spellCheck;
     AmbiguousWords *m_ambiguous;
 };

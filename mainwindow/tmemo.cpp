@@ -1,6 +1,7 @@
 #include "tmemo.h"
 
 #include "busycommand.h"
+#include "documenttext.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -8,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QStyleHints>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -40,6 +43,43 @@ TMemo::TMemo(QWidget *parent)
     blinkingStops->setSingleShot(true);
     blinkingStops->setInterval(blinkingStopsAfterMs);
     connect(blinkingStops, &QTimer::timeout, this, &TMemo::stopBlinking);
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::noteLongRuns);
+}
+
+namespace {
+
+// Whether text holds a run of more than `longest` characters without a space.
+bool holdsLongRun(QStringView text, int longest)
+{
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longest)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Only the text an edit added, and the runs it may have joined, are read;
+// the whole text once more only where lines break anywhere and an edit
+// took text away, which may have been the long run.
+void TMemo::noteLongRuns(int position, int removed, int added)
+{
+    QTextDocument &text = *document();
+    const bool breaksAnywhere = wrapWithoutLongRuns.has_value();
+    if (!breaksAnywhere && added > 0) {
+        const int from = std::max(0, position - longestWrappedRun);
+        const int to = std::min(text.characterCount() - 1, position + added + longestWrappedRun);
+        if (holdsLongRun(textBetween(text, from, to), longestWrappedRun)) {
+            wrapWithoutLongRuns = wordWrapMode();
+            setWordWrapMode(QTextOption::WrapAnywhere);
+        }
+    } else if (breaksAnywhere && removed > 0 && !holdsLongRun(toPlainText(), longestWrappedRun)) {
+        setWordWrapMode(*wrapWithoutLongRuns);
+        wrapWithoutLongRuns.reset();
+    }
 }
 
 // Qt's text areas blink at the application's flash time, and follow it when
@@ -176,6 +216,57 @@ void TMemo::zoomBy(int points)
 void TMemo::resetZoom()
 {
     runBusy([this] { setFont(QFont()); });
+}
+
+namespace {
+
+// The first and last line of a paragraph laid out from `top` that show in
+// a view `height` high; first > last where none does.
+std::pair<int, int> linesInView(const QTextLayout &layout, qreal top, qreal height)
+{
+    const auto lineTop = [&](int i) { return top + layout.lineAt(i).y(); };
+    const auto below = [](int lo, int hi, const auto &isBelow) {
+        // The first line in [lo, hi) for which isBelow holds, or hi.
+        while (lo < hi) {
+            const int middle = lo + (hi - lo) / 2;
+            if (isBelow(middle))
+                hi = middle;
+            else
+                lo = middle + 1;
+        }
+        return lo;
+    };
+    const int count = layout.lineCount();
+    const int first =
+        below(0, count, [&](int i) { return lineTop(i) + layout.lineAt(i).height() > 0; });
+    const int pastLast = below(first, count, [&](int i) { return lineTop(i) >= height; });
+    return {first, pastLast - 1};
+}
+
+} // namespace
+
+std::pair<int, int> TMemo::shownRange() const
+{
+    const qreal height = viewport()->height();
+    qreal top = contentOffset().y();
+    int from = -1;
+    int to = 0;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && top < height;
+         block = block.next()) {
+        const qreal blockTop = top;
+        top += blockBoundingRect(block).height();
+        if (!block.isVisible())
+            continue;
+        const QTextLayout &layout = *block.layout();
+        const auto [first, last] = linesInView(layout, blockTop, height);
+        if (first > last)
+            continue;
+        if (from < 0)
+            from = block.position() + layout.lineAt(first).textStart();
+        const QTextLine line = layout.lineAt(last);
+        to = block.position() + line.textStart() + line.textLength();
+    }
+    return {std::max(from, 0), to};
 }
 
 bool TMemo::canInsertFromMimeData(const QMimeData *source) const

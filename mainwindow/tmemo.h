@@ -2,9 +2,12 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+#include <utility>
+
 class QTimer;
 
-// The text area: Qt's plain-text editor with four differences that a
+// The text area: Qt's plain-text editor with five differences that a
 // writer relies on.
 // - Tab and Shift+Tab never go into the text. They are left to focus
 //   navigation; where there is nowhere else to go, the focus stays here.
@@ -16,6 +19,11 @@ class QTimer;
 // - Ctrl+plus, Ctrl+minus and Ctrl+wheel make its font larger or smaller,
 //   between 6 and 72 pt, and Ctrl+0 brings back the default. Only the text
 //   area changes, and nothing is remembered.
+// - While the text holds a run of more than longestWrappedRun characters
+//   without a space (a pasted base64 block, a word of a million letters),
+//   every line breaks anywhere, not at words first: Qt lays out such a run
+//   in a time that grows with the square of its length at words first (a
+//   minute and a half for a million letters), and in a second anywhere.
 // A paste and a zoom show the wait cursor while they run: on a long text
 // either takes seconds.
 // What the writer types (keys that write text, and what an input method
@@ -33,12 +41,19 @@ public:
     explicit TMemo(QWidget *parent = nullptr);
 
     static constexpr int blinkingStopsAfterMs = 10000;
+    static constexpr int longestWrappedRun = 10000;
     static constexpr qreal smallestPointSize = 6;
     static constexpr qreal largestPointSize = 72;
     void zoomBy(int points);
     void resetZoom();
 
     bool isTyping() const { return typing; }
+
+    // The part of the text in view, as positions in the document: from the
+    // first line shown to the end of the last. Of a paragraph longer than
+    // the view, only its lines in view count, found at a cost that does not
+    // grow with the paragraph (Qt's own hit test walks all of its lines).
+    std::pair<int, int> shownRange() const;
 
 signals:
     // The text the writer typed is in the text.
@@ -56,10 +71,13 @@ protected:
 private:
     bool zoomForKey(const QKeyEvent &event);
     bool contextMenuForKey(const QKeyEvent &event);
+    void noteLongRuns(int position, int removed, int added);
     void blinkAgain();
     void stopBlinking();
     bool typing = false;
     int wheelAngle = 0;
     int flashTime = 0; // the desktop's, taken when the window starts
     QTimer *blinkingStops = nullptr;
+    // The wrapping that the form set, kept while lines break anywhere.
+    std::optional<QTextOption::WrapMode> wrapWithoutLongRuns;
 };

@@ -1,13 +1,15 @@
 #include "wordunderlines.h"
 
 #include "ambiguouswords.h"
+#include "documenttext.h"
 #include "spellcheck.h"
 #include "textwords.h"
+#include "tmemo.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -23,8 +25,8 @@ QTextEdit::ExtraSelection underline(const QTextCursor &word, QTextCharFormat::Un
 
 } // namespace
 
-WordUnderlines::WordUnderlines(QPlainTextEdit &memo, SpellCheck &spellCheck,
-                               AmbiguousWords &ambiguous, const WordKnowledge *(*dictionary)())
+WordUnderlines::WordUnderlines(TMemo &memo, SpellCheck &spellCheck, AmbiguousWords &ambiguous,
+                               const WordKnowledge *(*dictionary)())
     : QObject(&memo), m_memo(memo), m_viewport(memo.viewport()), m_spellCheck(spellCheck),
       m_ambiguous(ambiguous), m_dictionary(dictionary)
 {
@@ -44,46 +46,84 @@ WordUnderlines::WordUnderlines(QPlainTextEdit &memo, SpellCheck &spellCheck,
     connect(&spellCheck, &SpellCheck::changed, &m_pending, qOverload<>(&QTimer::start));
     connect(&ambiguous, &AmbiguousWords::changed, &m_pending, qOverload<>(&QTimer::start));
     memo.viewport()->installEventFilter(this);
+    memo.installEventFilter(this);
 }
 
 bool WordUnderlines::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_viewport && event->type() == QEvent::Resize)
+    // A new size or font shows other words.
+    if ((watched == m_viewport && event->type() == QEvent::Resize) ||
+        (watched != m_viewport && event->type() == QEvent::FontChange))
         m_pending.start();
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// A word at the edge of the view may run on beyond it: the text read goes
+// on to the white space around, but no further than this, so that a
+// pasted run of megabytes without a space costs no more than a word.
+constexpr int widestReach = 1024;
+
+// The text shown, widened to the white space at both ends where that is
+// near; `cutBefore` and `cutAfter` where it is not, and the chunk at that
+// end is only part of one.
+struct ShownText
+{
+    int start = 0;
+    QString text;
+    bool cutBefore = false;
+    bool cutAfter = false;
+};
+
+ShownText shownText(const QTextDocument &document, int from, int to)
+{
+    const auto isSpace = [&](int position) { return document.characterAt(position).isSpace(); };
+    const int end = document.characterCount() - 1;
+    int start = from;
+    while (start > 0 && from - start < widestReach && !isSpace(start - 1))
+        --start;
+    int stop = to;
+    while (stop < end && stop - to < widestReach && !isSpace(stop))
+        ++stop;
+    return {start, textBetween(document, start, stop), start > 0 && !isSpace(start - 1),
+            stop < end && !isSpace(stop)};
+}
+
+} // namespace
+
 void WordUnderlines::update()
 {
-    const QRect shown = m_memo.viewport()->rect();
-    const int from = m_memo.cursorForPosition(shown.topLeft()).block().position();
-    const QTextBlock last = m_memo.cursorForPosition(shown.bottomRight()).block();
-    const int to = last.position() + last.length();
-
+    const auto [from, to] = m_memo.shownRange();
     QList<QTextEdit::ExtraSelection> underlines;
     for (const QTextCursor &mark : m_ambiguous.marksBetween(from, to))
         underlines.append(underline(mark, QTextCharFormat::DotLine, QColor(0x1c, 0x5f, 0xc8)));
-    if (m_spellCheck.isOn()) {
-        const WordKnowledge &dictionary = *m_dictionary();
-        for (QTextBlock block = m_memo.document()->findBlock(from);
-             block.isValid() && block.position() < to; block = block.next()) {
-            const QString text = block.text();
-            forEachTextWord(text, [&](qsizetype start, qsizetype length) {
-                const QString word = text.sliced(start, length);
-                if (!m_spellCheck.flags(word, dictionary))
-                    return;
-                QTextCursor cursor(block);
-                cursor.setPosition(block.position() + int(start));
-                cursor.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
-                underlines.append(underline(cursor, QTextCharFormat::SpellCheckUnderline, Qt::red));
-            });
-        }
-    }
+    if (m_spellCheck.isOn())
+        underlines += spellingUnderlines(from, to);
     // The same underlines again (a key typed in the middle of a long text):
     // setting them would draw the whole view anew.
     if (!sameAsShown(underlines))
         m_memo.setExtraSelections(underlines);
     m_drawn = !underlines.isEmpty();
+}
+
+QList<QTextEdit::ExtraSelection> WordUnderlines::spellingUnderlines(int from, int to) const
+{
+    const WordKnowledge &dictionary = *m_dictionary();
+    QTextDocument &document = *m_memo.document();
+    const ShownText shown = shownText(document, from, to);
+    QList<QTextEdit::ExtraSelection> underlines;
+    forEachTextWord(shown.text, [&](qsizetype start, qsizetype length) {
+        const bool partOfOne = (start == 0 && shown.cutBefore) ||
+            (start + length == shown.text.size() && shown.cutAfter);
+        if (partOfOne || !m_spellCheck.flags(shown.text.sliced(start, length), dictionary))
+            return;
+        QTextCursor cursor(&document);
+        cursor.setPosition(shown.start + int(start));
+        cursor.setPosition(shown.start + int(start + length), QTextCursor::KeepAnchor);
+        underlines.append(underline(cursor, QTextCharFormat::SpellCheckUnderline, Qt::red));
+    });
+    return underlines;
 }
 
 bool WordUnderlines::sameAsShown(const QList<QTextEdit::ExtraSelection> &underlines) const

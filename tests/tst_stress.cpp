@@ -1,8 +1,10 @@
 // Floods and huge texts: no keystroke may be lost or garbled.
 #include "formtesting.h"
+#include "textareamenu.h"
 #include "tform1.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -34,6 +36,7 @@ private slots:
     void hundredThousandAutoRepeatedLetters();
     void heldKeyInOneParagraph();
     void lettersIntoFiftyMegabytesPasted();
+    void everyWritingAidOnAWordOfAMillionLetters();
 };
 
 // Qt lays out a whole paragraph again on every edit, so a single paragraph of
@@ -124,6 +127,45 @@ void TestStress::lettersIntoFiftyMegabytesPasted()
     QVERIFY(form->close());
     form.reset();
     QGuiApplication::clipboard()->clear();
+}
+
+// A pasted base64 block or hash: each command that reads words finishes,
+// and leaves the word as it was, whatever it does with the words around it.
+void TestStress::everyWritingAidOnAWordOfAMillionLetters()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    const QString word = u"sagaco"_qs.repeated(1000000 / 6);
+    QGuiApplication::clipboard()->setText(u"Cu "_qs + word + u" cu"_qs);
+    memo.paste();
+    const auto wordStays = [&] { return memo.toPlainText().indexOf(word) == 3; };
+    const auto trigger = [&](const QString &item, int at) {
+        QTextCursor place(memo.document());
+        place.setPosition(at);
+        const std::unique_ptr<QMenu> menu(
+            TextAreaMenu::create(*form, memo.cursorRect(place).center()));
+        QAction *action = actionNamed(*menu, item);
+        QVERIFY2(action, qPrintable(item));
+        action->trigger();
+    };
+
+    trigger(checkSpellingItem(), 0);
+    QTRY_VERIFY(!memo.extraSelections().isEmpty());
+    // The menu at the word: no suggestion for it, and nothing changed.
+    trigger(copyAllItem(), 3 + 10);
+    QVERIFY(wordStays());
+    trigger(restoreHatsItem(), 0);
+    QCOMPARE(memo.toPlainText(), u"Ĉu "_qs + word + u" ĉu"_qs);
+    trigger(convertToX(), 0);
+    QCOMPARE(memo.toPlainText(), u"Cxu "_qs + word + u" cxu"_qs);
+    trigger(convertToLetters(), 0);
+    QCOMPARE(memo.toPlainText(), u"Ĉu "_qs + word + u" ĉu"_qs);
+    trigger(typeInXSystemItem(), 0);
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo, u" sxi"_qs);
+    QCOMPARE(memo.toPlainText(), u"Ĉu "_qs + word + u" ĉu ŝi"_qs);
+    QVERIFY(wordStays());
 }
 
 QTEST_MAIN(TestStress)

@@ -39,6 +39,8 @@ private slots:
     void pasteWithNothingOnTheClipboard_data();
     void pasteWithNothingOnTheClipboard();
     void longWordWrapsInsteadOfRunningOutOfSight();
+    void aRunOfAMillionLettersBreaksAnywhere_data();
+    void aRunOfAMillionLettersBreaksAnywhere();
     void shiftF10OpensTheMenuAtTheCaret();
 };
 
@@ -301,6 +303,52 @@ void TestTMemo::longWordWrapsInsteadOfRunningOutOfSight()
     // Words still wrap at their boundaries: the short one stands alone.
     QCOMPARE(layout.lineAt(0).textLength(), 7);
     QVERIFY(memo.viewport()->rect().contains(memo.cursorRect()));
+}
+
+void TestTMemo::aRunOfAMillionLettersBreaksAnywhere_data()
+{
+    QTest::addColumn<bool>("typedOnto");
+    QTest::newRow("pasted") << false;
+    QTest::newRow("grown by typing onto a long run") << true;
+}
+
+// Pasted, or grown past the limit by a key, a run without spaces makes
+// lines break anywhere, which Qt lays out in a time that grows with the
+// length alone; once it is gone, words wrap as the form says again. (Left
+// to wrap at words first, a million letters took Qt a minute and a half.)
+void TestTMemo::aRunOfAMillionLettersBreaksAnywhere()
+{
+    QFETCH(bool, typedOnto);
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    const QTextOption::WrapMode formWrap = memo.wordWrapMode();
+    QCOMPARE(formWrap, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QString run(typedOnto ? TMemo::longestWrappedRun : 1000000, u'a');
+    QGuiApplication::clipboard()->setText(run);
+    QTest::keyClicks(&memo, u"Saluton "_qs);
+    memo.paste();
+    QTest::keyClicks(&memo, u" kaj"_qs);
+    QCOMPARE(memo.wordWrapMode(), typedOnto ? formWrap : QTextOption::WrapAnywhere);
+    if (typedOnto) {
+        memo.moveCursor(QTextCursor::Left, QTextCursor::MoveAnchor);
+        memo.moveCursor(QTextCursor::WordLeft);
+        memo.moveCursor(QTextCursor::Left);
+        QTest::keyClick(&memo, Qt::Key_A);
+        QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+    }
+    QVERIFY(memo.toPlainText().startsWith(u"Saluton aaa"_qs));
+    QVERIFY(memo.toPlainText().endsWith(u"aaa kaj"_qs));
+    const QTextLayout &layout = *memo.document()->firstBlock().layout();
+    QVERIFY(layout.lineCount() > 2);
+    QVERIFY(layout.lineAt(1).naturalTextWidth() <= memo.viewport()->width());
+
+    // Undone, or taken out by a key, the run is gone, and words wrap at
+    // their boundaries again.
+    memo.selectAll();
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    QTest::keyClicks(&memo, u"vorto"_qs);
+    QCOMPARE(memo.wordWrapMode(), formWrap);
 }
 
 // As the Menu key does: the menu opens at the caret, and F10 types nothing.

@@ -1,0 +1,220 @@
+// The underlines of the text area: only the words in view are read, however
+// long the text or its paragraph, and the underlines follow the view.
+#include "ambiguouswords.h"
+#include "spellcheck.h"
+#include "tmemo.h"
+#include "wordknowledge.h"
+#include "wordunderlines.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+// Knows every word without an x, and counts the words it is asked about.
+class CountingDictionary : public WordKnowledge
+{
+public:
+    bool knows(const QString &word) const override
+    {
+        ++asked;
+        return !word.contains(u'x');
+    }
+    qint64 frequency(const QString &) const override { return 0; }
+    mutable qsizetype asked = 0;
+};
+
+CountingDictionary countingDictionary;
+
+const WordKnowledge *dictionary()
+{
+    return &countingDictionary;
+}
+
+// A text area with its underlines, at the stored size of the window's and
+// wrapping its lines as the window's does.
+struct Fixture
+{
+    Fixture()
+    {
+        memo.resize(741, 403);
+        memo.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        new WordUnderlines(memo, spellCheck, ambiguous, dictionary);
+        memo.show();
+    }
+    TMemo memo;
+    SpellCheck spellCheck{&memo};
+    AmbiguousWords ambiguous{memo};
+};
+
+QStringList underlined(const TMemo &memo, QTextCharFormat::UnderlineStyle style)
+{
+    QStringList words;
+    for (const QTextEdit::ExtraSelection &selection : memo.extraSelections()) {
+        if (selection.format.underlineStyle() == style)
+            words << selection.cursor.selectedText();
+    }
+    return words;
+}
+
+QStringList waved(const TMemo &memo)
+{
+    return underlined(memo, QTextCharFormat::SpellCheckUnderline);
+}
+
+// Some 40,000 words ("vorto" and, every fourth, "cxiuj") in lines or as one
+// paragraph.
+QString longText(bool oneParagraph)
+{
+    QStringList lines;
+    for (int i = 0; i < 10000; ++i)
+        lines << u"vorto vorto vorto cxiuj"_qs;
+    return lines.join(oneParagraph ? u' ' : u'\n');
+}
+
+// Waits until the underlines have been worked out again after a change.
+bool settled(qsizetype askedBefore)
+{
+    return QTest::qWaitFor([&] { return countingDictionary.asked > askedBefore; });
+}
+
+// Only what is on the screen was read: fewer words than fill the view
+// several times over, of a text of 40,000.
+constexpr qsizetype aFewViewsOfWords = 3000;
+
+} // namespace
+
+class TestWordUnderlines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void onlyTheWordsInViewAreRead_data();
+    void onlyTheWordsInViewAreRead();
+    void underlinesFollowTheViewInALongParagraph();
+    void aWordOfAMillionLettersIsReadAsNone();
+    void marksOfALongParagraphAreThoseInView();
+};
+
+void TestWordUnderlines::init()
+{
+    countingDictionary.asked = 0;
+}
+
+void TestWordUnderlines::onlyTheWordsInViewAreRead_data()
+{
+    QTest::addColumn<bool>("oneParagraph");
+    QTest::addColumn<QString>("change");
+    for (const bool oneParagraph : {false, true}) {
+        const char *text = oneParagraph ? "one paragraph" : "lines";
+        for (const char *change :
+             {"pasted", "typed in the middle", "scrolled", "resized", "zoomed"})
+            QTest::addRow("%s, %s", text, change) << oneParagraph << QString::fromLatin1(change);
+    }
+}
+
+// After a paste, a key, a scroll, a resize and a zoom, the check reads the
+// words in view, not the paragraph or the text they stand in.
+void TestWordUnderlines::onlyTheWordsInViewAreRead()
+{
+    QFETCH(bool, oneParagraph);
+    QFETCH(QString, change);
+    Fixture fixture;
+    TMemo &memo = fixture.memo;
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    fixture.spellCheck.setOn(true);
+    memo.setPlainText(longText(oneParagraph));
+    QTRY_VERIFY(!waved(memo).isEmpty());
+    QVERIFY2(countingDictionary.asked < aFewViewsOfWords,
+             qPrintable(QString::number(countingDictionary.asked)));
+
+    QTextCursor middle(memo.document());
+    middle.setPosition(memo.document()->characterCount() / 2);
+    const qsizetype before = countingDictionary.asked;
+    if (change == u"pasted") {
+        memo.selectAll();
+        memo.insertPlainText(longText(oneParagraph));
+    } else if (change == u"typed in the middle") {
+        memo.setTextCursor(middle);
+        memo.ensureCursorVisible();
+        QTest::keyClicks(&memo, u" cxu"_qs);
+    } else if (change == u"scrolled") {
+        memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum() / 2);
+    } else if (change == u"resized") {
+        memo.resize(900, 600);
+    } else {
+        memo.zoomBy(4);
+    }
+    QVERIFY(settled(before));
+    QTRY_VERIFY(!waved(memo).isEmpty());
+    const qsizetype read = countingDictionary.asked - before;
+    QVERIFY2(read < aFewViewsOfWords, qPrintable(QString::number(read)));
+    for (const QString &word : waved(memo))
+        QVERIFY2(word.contains(u'x'), qPrintable(word));
+}
+
+// Scrolled into the middle of one paragraph, the words underlined are
+// those on the screen.
+void TestWordUnderlines::underlinesFollowTheViewInALongParagraph()
+{
+    Fixture fixture;
+    TMemo &memo = fixture.memo;
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    memo.setPlainText(longText(true));
+    fixture.spellCheck.setOn(true);
+    QScrollBar &bar = *memo.verticalScrollBar();
+    bar.setValue(bar.maximum() / 2);
+    QTRY_VERIFY(!memo.extraSelections().isEmpty());
+    const auto [from, to] = memo.shownRange();
+    QVERIFY(from > memo.document()->characterCount() / 4);
+    QVERIFY(to > from);
+    const QList<QTextEdit::ExtraSelection> underlines = memo.extraSelections();
+    for (const QTextEdit::ExtraSelection &underline : underlines) {
+        QVERIFY(underline.cursor.selectionStart() >= from - 32);
+        QVERIFY(underline.cursor.selectionEnd() <= to + 32);
+    }
+    // The words in view, each once: some four in every line shown.
+    QVERIFY(underlines.size() > 10);
+    QVERIFY(underlines.size() < 400);
+}
+
+// A run of a million letters without a space: no word the dictionary could
+// know, read at the cost of the view alone, and nothing drawn under it.
+void TestWordUnderlines::aWordOfAMillionLettersIsReadAsNone()
+{
+    Fixture fixture;
+    TMemo &memo = fixture.memo;
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    const QString word(1000000, u'x');
+    memo.setPlainText(u"cxu "_qs + word + u" cxu"_qs);
+    fixture.spellCheck.setOn(true);
+    QTRY_COMPARE(waved(memo), QStringList{u"cxu"_qs});
+    memo.moveCursor(QTextCursor::End);
+    QTRY_COMPARE(waved(memo), QStringList{u"cxu"_qs});
+    QVERIFY(countingDictionary.asked < aFewViewsOfWords);
+    QCOMPARE(memo.toPlainText(), u"cxu "_qs + word + u" cxu"_qs);
+}
+
+// A hundred thousand marks in one paragraph: those in view are drawn.
+void TestWordUnderlines::marksOfALongParagraphAreThoseInView()
+{
+    Fixture fixture;
+    TMemo &memo = fixture.memo;
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    const QString text = QStringList(100000, u"sin"_qs).join(u' ');
+    memo.setPlainText(text);
+    QList<std::pair<int, int>> marks;
+    for (int i = 0; i < 100000; ++i)
+        marks.append({4 * i, 3});
+    fixture.ambiguous.markAnew(0, int(text.size()), marks);
+    QTRY_VERIFY(!underlined(memo, QTextCharFormat::DotLine).isEmpty());
+    QVERIFY(memo.extraSelections().size() < 1000);
+    memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+    QTRY_VERIFY(memo.extraSelections().last().cursor.selectionEnd() == int(text.size()));
+    QVERIFY(memo.extraSelections().size() < 1000);
+}
+
+QTEST_MAIN(TestWordUnderlines)
+#include "tst_wordunderlines.moc"
