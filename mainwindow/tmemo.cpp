@@ -136,8 +136,9 @@ void TMemo::keyPressEvent(QKeyEvent *event)
     const bool writes = !event->text().isEmpty() && event->text().front().isPrint() &&
         !(event->modifiers() & commands);
     typing = writes;
+    mending = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
     QPlainTextEdit::keyPressEvent(event);
-    typing = false;
+    typing = mending = false;
     if (writes)
         emit textTyped();
 }

@@ -28,7 +28,8 @@ class QTimer;
 // either takes seconds.
 // What the writer types (keys that write text, and what an input method
 // commits) is told apart from pastes, undo and commands: textTyped() follows
-// it, and isTyping() holds while it changes the text.
+// it, and isTyping() holds while it changes the text; isMending() holds
+// while Backspace or Delete takes text away.
 // The caret stops blinking after ten seconds without the writer's input, as
 // GNOME's and Windows' carets do, and blinks again at the next key, click or
 // focus. Each blink has Qt lay out the caret's whole paragraph again: in a
@@ -48,6 +49,7 @@ public:
     void resetZoom();
 
     bool isTyping() const { return typing; }
+    bool isMending() const { return mending; }
 
     // The part of the text in view, as positions in the document: from the
     // first line shown to the end of the last. Of a paragraph longer than
@@ -75,6 +77,7 @@ private:
     void blinkAgain();
     void stopBlinking();
     bool typing = false;
+    bool mending = false;
     int wheelAngle = 0;
     int flashTime = 0; // the desktop's, taken when the window starts
     QTimer *blinkingStops = nullptr;

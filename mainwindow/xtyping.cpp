@@ -1,27 +1,50 @@
 #include "xtyping.h"
 
+#include "documenttext.h"
 #include "textinsert.h"
 #include "tmemo.h"
+#include "wordguards.h"
 #include "xsystem.h"
 
 #include <QAction>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
-bool takesX(QChar c)
+// How far the rest of a word around the typed one is read, for what the
+// conversion leaves alone: no address is longer.
+constexpr int widestReach = 1024;
+
+// What the conversion needs to know of the character before the typed
+// word: whether it is a consonant letter, a vowel or no letter (ux after a
+// consonant stays). A letter stands in for it that converts to nothing and
+// joins no key typed after it.
+QString contextFor(QChar before)
 {
-    return QStringView(u"cghjsuCGHJSU").contains(c);
+    if (!before.isLetter())
+        return {};
+    const QChar base =
+        before.decompositionTag() == QChar::Canonical ? before.decomposition().front() : before;
+    return QStringView(u"aeiouAEIOU").contains(base) ? u"a"_qs : u"n"_qs;
 }
 
-bool isX(QChar c)
+qsizetype commonPrefix(QStringView a, QStringView b)
 {
-    return c == u'x' || c == u'X';
+    const qsizetype most = std::min(a.size(), b.size());
+    qsizetype length = 0;
+    while (length < most && a[length] == b[length])
+        ++length;
+    return length;
 }
 
-QChar charAt(const QTextDocument &document, int position)
+qsizetype commonSuffix(QStringView a, QStringView b, qsizetype most)
 {
-    return position >= 0 ? document.characterAt(position) : QChar();
+    qsizetype length = 0;
+    while (length < most && a[a.size() - 1 - length] == b[b.size() - 1 - length])
+        ++length;
+    return length;
 }
 
 } // namespace
@@ -47,24 +70,27 @@ void XTyping::switched(bool on)
 {
     m_memo.setCursorWidth(on ? caretWidthWhileOn : 1);
     m_memo.setAccessibleDescription(on ? tr("Typing in the x-system: cx becomes ĉ.") : QString());
-    forgetRun();
-    m_letterAt = -1;
+    forget();
 }
 
-// Typing is noted, to be read once the key is done; anything else (a paste,
-// an undo, a command) ends what was being typed.
+// Typing is noted, to be read once the key is done; Backspace and Delete
+// mend the word; anything else (a paste, an undo, a command) ends it.
 void XTyping::noteChange(int position, int removed, int added)
 {
-    Q_UNUSED(removed);
     if (m_replacing)
         return;
     if (m_memo.isTyping()) {
+        if (removed > 0) // typed over a selection
+            forget();
         m_typedAt = position;
         m_typedLength = added;
         return;
     }
-    forgetRun();
-    m_letterAt = -1;
+    if (m_memo.isMending() && added == 0) {
+        mend(position, removed);
+        return;
+    }
+    forget();
 }
 
 void XTyping::readTyped()
@@ -74,59 +100,135 @@ void XTyping::readTyped()
     m_typedAt = -1;
     if (!isOn() || at < 0)
         return;
-    for (int i = 0; i < length; ++i)
-        read(at + i);
+    // An input method may commit several letters at once; each reading
+    // moves those after it.
+    int moved = 0;
+    for (int i = 0; i < length; ++i) {
+        const int position = at + i + moved;
+        moved += type(position, m_memo.document()->characterAt(position));
+    }
 }
 
-void XTyping::read(int position)
+// A letter typed at `position`: the word goes on, or a new one starts.
+// Returns by how much the reading changed the text's length.
+int XTyping::type(int position, QChar typed)
+{
+    if (m_previous.exists() && position < m_previous.end())
+        m_previous = {};
+    if (typed.isSpace()) {
+        m_previous = m_word.exists() && position == m_word.end() ? m_word : TypedWord{};
+        m_word = {};
+        return 0;
+    }
+    const bool inWord = m_word.exists() && position > m_word.at && position <= m_word.end();
+    if (!inWord || m_word.keys.size() >= longestTypedWord) {
+        m_word = {position, {}, 0};
+    } else if (position < m_word.end()) {
+        // Typed inside the word: the word goes on from here, and what stood
+        // after the letter is text of its own.
+        m_word.length = position - m_word.at;
+        m_word.keys = keysShowing(textBetween(m_word.at, position));
+    }
+    m_word.keys.append(typed);
+    ++m_word.length;
+    return showReading();
+}
+
+// Text taken away by Backspace or Delete: what is left of the word reads
+// on as the x-system of what it shows. Taking away the space after the
+// word before brings that word back.
+void XTyping::mend(int position, int removed)
+{
+    if (!m_word.exists() && m_previous.exists() && position == m_previous.end()) {
+        m_word = m_previous;
+        m_previous = {};
+        return;
+    }
+    if (m_previous.exists() && position < m_previous.end())
+        m_previous = {};
+    if (!m_word.exists() || position >= m_word.end())
+        return;
+    const int removedEnd = position + removed;
+    const int keptBefore = std::max(0, position - m_word.at);
+    const int keptAfter = std::min(m_word.length, std::max(0, m_word.end() - removedEnd));
+    if (position < m_word.at)
+        m_word.at = std::max(position, m_word.at - removed);
+    m_word.length = keptBefore + keptAfter;
+    if (m_word.length == 0) {
+        m_word = {};
+        return;
+    }
+    m_word.keys = keysShowing(textBetween(m_word.at, m_word.end()));
+}
+
+// The word as its keys read, in place of what it shows: only the part that
+// differs is replaced, as an undo step of its own, and the caret ends after
+// the word. Returns by how much the word's length changed.
+int XTyping::showReading()
+{
+    const QString reading = readingOfKeys();
+    const QString shown = textBetween(m_word.at, m_word.end());
+    if (reading == shown)
+        return 0;
+    const qsizetype same = commonPrefix(shown, reading);
+    const qsizetype sameEnd =
+        commonSuffix(shown, reading, std::min(shown.size(), reading.size()) - same);
+    QTextCursor cursor(m_memo.document());
+    cursor.setPosition(m_word.at + int(same));
+    cursor.setPosition(m_word.at + int(shown.size() - sameEnd), QTextCursor::KeepAnchor);
+    m_replacing = true;
+    replaceAsOwnUndoStep(m_memo, cursor, reading.sliced(same, reading.size() - same - sameEnd));
+    m_replacing = false;
+    m_word.length = int(reading.size());
+    cursor.setPosition(m_word.end());
+    m_memo.setTextCursor(cursor);
+    return int(reading.size() - shown.size());
+}
+
+// The word's keys as the conversion reads them, with the text around them
+// in the same word: an address stays as typed.
+QString XTyping::readingOfKeys() const
+{
+    const Surroundings around = surroundings();
+    if (isLeftAlone(around.before + m_word.keys + around.after))
+        return m_word.keys;
+    return fromXSystem(around.context + m_word.keys).sliced(around.context.size());
+}
+
+// The keys that read as a text the word shows: the text itself where it
+// stands in an address, else its x-system.
+QString XTyping::keysShowing(const QString &shown) const
+{
+    const Surroundings around = surroundings();
+    if (isLeftAlone(around.before + shown + around.after))
+        return shown;
+    return toXSystem(around.context + shown).sliced(around.context.size());
+}
+
+// The rest of the word the typed one stands in, as far as widestReach, and
+// what the conversion needs to know of the character before it.
+XTyping::Surroundings XTyping::surroundings() const
 {
     const QTextDocument &document = *m_memo.document();
-    const QChar typed = charAt(document, position);
-    if (!isX(typed)) {
-        forgetRun();
-        m_letterAt = takesX(typed) ? position : -1;
-        return;
-    }
-    if (m_runAt >= 0 && position == m_runEnd) {
-        m_runTyped.append(typed);
-        replaceRun(position);
-        return;
-    }
-    if (m_letterAt >= 0 && m_letterAt == position - 1) {
-        const QChar letter = charAt(document, m_letterAt);
-        m_runAt = m_letterAt;
-        m_runBefore = letter.toLower() == u'u' && m_runAt > 0
-            ? QString(charAt(document, m_runAt - 1))
-            : QString();
-        m_runTyped = QString(letter) + typed;
-        m_letterAt = -1;
-        replaceRun(position);
-        return;
-    }
-    forgetRun();
-    m_letterAt = -1;
+    const auto isSpace = [&](int position) { return document.characterAt(position).isSpace(); };
+    const int last = document.characterCount() - 1;
+    int before = m_word.at;
+    while (before > 0 && m_word.at - before < widestReach && !isSpace(before - 1))
+        --before;
+    int after = m_word.end();
+    while (after < last && after - m_word.end() < widestReach && !isSpace(after))
+        ++after;
+    return {textBetween(before, m_word.at), textBetween(m_word.end(), after),
+            m_word.at > 0 ? contextFor(document.characterAt(m_word.at - 1)) : QString()};
 }
 
-// The run as the conversion reads it, in place of what it showed and the x
-// just typed, as an undo step of its own.
-void XTyping::replaceRun(int typedX)
+QString XTyping::textBetween(int from, int to) const
 {
-    const QString shown = fromXSystem(m_runBefore + m_runTyped).sliced(m_runBefore.size());
-    QTextCursor cursor(m_memo.document());
-    cursor.setPosition(m_runAt);
-    cursor.setPosition(typedX + 1, QTextCursor::KeepAnchor);
-    if (cursor.selectedText() != shown) {
-        m_replacing = true;
-        replaceAsOwnUndoStep(m_memo, cursor, shown);
-        m_replacing = false;
-        m_memo.setTextCursor(cursor);
-    }
-    m_runEnd = m_runAt + int(shown.size());
+    return from < to ? ::textBetween(*m_memo.document(), from, to) : QString();
 }
 
-void XTyping::forgetRun()
+void XTyping::forget()
 {
-    m_runAt = -1;
-    m_runEnd = -1;
-    m_runTyped.clear();
+    m_word = {};
+    m_previous = {};
 }

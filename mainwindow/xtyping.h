@@ -6,14 +6,21 @@
 class QAction;
 class TMemo;
 
-// Typing in the x-system: while it is on, an x typed right after a c g h j s
-// or u that was typed too makes the letter at once ("cx" gives "ĉ", "Cx" and
-// "CX" "Ĉ"), by the conversion's own rules, so that the text is what
-// converting the typed x-system would give: a further x gives the pair back
-// ("cxx" is "cx"), and after a consonant ux stays ux ("Linux"). Each letter
-// made so is an undo step of its own, and one undo gives the pair back as it
-// was typed. Pasted text and text from commands are never touched, and only
-// the letter before the caret is looked at (and for u the one before it).
+// Typing in the x-system: while it is on, the word being typed reads at
+// every key as converting the keys typed for it would read them: "cx" gives
+// "ĉ" at once, "Cx" and "CX" "Ĉ", a further x gives the pair back ("cxx"
+// is "cx"), ux stays ux after a consonant ("Linux"), and a word that is a web
+// or e-mail address or a file name, the text around it in the same word
+// included, shows its keys as they were typed, even where it became one
+// only after its first x (the "@" comes later). Each change the reading
+// makes is an undo step of its own: one undo gives the pair back as typed.
+//
+// Only typed text is read: pasted text, text from commands and undo end the
+// word being typed, and the text before it is never changed. Backspace and
+// Delete mend the word: what is left of it reads on as the x-system of what
+// it shows ("mango", Backspace, "xi" gives "manĝi"), also where Backspace
+// took away the space after it. A key typed inside the word goes on from
+// there.
 //
 // The mode is off at every start. While it is on, the caret is wider, for
 // the writer to see at the point of typing, and the text area's accessible
@@ -32,27 +39,48 @@ public:
 
     bool isOn() const;
     static constexpr int caretWidthWhileOn = 3;
+    // A word typed longer than this (a key held down) goes on as a new one:
+    // the whole word is read again at each key.
+    static constexpr int longestTypedWord = 1000;
 
 private:
+    // A word typed: where it starts in the text, the keys typed for it, and
+    // how long it is in the text.
+    struct TypedWord
+    {
+        int at = -1;
+        QString keys;
+        int length = 0;
+        int end() const { return at + length; }
+        bool exists() const { return at >= 0; }
+    };
+    struct Surroundings
+    {
+        QString before;  // the word's text before the typed part
+        QString after;   // and after it
+        QString context; // a stand-in for the character before
+    };
+
     void switched(bool on);
     void noteChange(int position, int removed, int added);
     void readTyped();
-    void read(int position);
-    void replaceRun(int typedX);
-    void forgetRun();
+    int type(int position, QChar typed);
+    void mend(int position, int removed);
+    int showReading();
+    QString readingOfKeys() const;
+    QString keysShowing(const QString &shown) const;
+    Surroundings surroundings() const;
+    QString textBetween(int from, int to) const;
+    void forget();
 
     TMemo &m_memo;
     QAction *m_action;
     // What was typed during the last key: where it starts and how long it is.
     int m_typedAt = -1;
     int m_typedLength = 0;
-    // The last letter typed that an x may follow, where it stands.
-    int m_letterAt = -1;
-    // The run being typed: its letter's place, the letter before it (for
-    // u), the letter, the x's typed after it and where its shown text ends.
-    int m_runAt = -1;
-    QString m_runBefore;
-    QString m_runTyped;
-    int m_runEnd = -1;
+    // The word being typed, and the one that a space or a line ended, which
+    // Backspace brings back.
+    TypedWord m_word;
+    TypedWord m_previous;
     bool m_replacing = false;
 };

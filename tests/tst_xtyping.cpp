@@ -29,6 +29,33 @@ void switchOn(TForm1 &form)
     QVERIFY(form.xTyping().isOn());
 }
 
+// Types keys as a writer does, mending on the way: "\b" is Backspace, "⌦"
+// Delete, "←" and "→" the arrow keys, "⇤" Home.
+void typeMending(QWidget &memo, const QString &keys)
+{
+    for (const QChar key : keys) {
+        switch (key.unicode()) {
+        case u'\b':
+            QTest::keyClick(&memo, Qt::Key_Backspace);
+            break;
+        case u'⌦':
+            QTest::keyClick(&memo, Qt::Key_Delete);
+            break;
+        case u'←':
+            QTest::keyClick(&memo, Qt::Key_Left);
+            break;
+        case u'→':
+            QTest::keyClick(&memo, Qt::Key_Right);
+            break;
+        case u'⇤':
+            QTest::keyClick(&memo, Qt::Key_Home);
+            break;
+        default:
+            QTest::keyClicks(&memo, QString(key));
+        }
+    }
+}
+
 } // namespace
 
 class TestXTyping : public QObject
@@ -39,7 +66,12 @@ private slots:
     void initTestCase();
     void typed_data();
     void typed();
+    void mended_data();
+    void mended();
+    void addressesAsTyped_data();
+    void addressesAsTyped();
     void offTypesAsItIs();
+    void undoGivesThePairBack_data();
     void undoGivesThePairBack();
     void pastedTextIsLeftAlone();
     void fKeysAndConversionsAsBefore();
@@ -80,6 +112,10 @@ void TestXTyping::typed_data()
                              << "xx";
     QTest::newRow("sentence") << "Cxu vi sxatas gxin? Linux"
                               << "Ĉu vi ŝatas ĝin? Linux";
+    QTest::newRow("capitals stay") << "LINUX FLUX"
+                                   << "LINUX FLUX";
+    QTest::newRow("capital ŭ after a consonant") << "DUXXX"
+                                                 << "DŬ";
 }
 
 // Typed key by key, the text is what the conversion makes of the keys.
@@ -95,6 +131,86 @@ void TestXTyping::typed()
     QCOMPARE(text, fromXSystem(keys));
 }
 
+void TestXTyping::mended_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a typo taken back") << "Mi mango\bxi"
+                                       << "Mi manĝi";
+    QTest::newRow("the wrong letter before the x") << "sz\bxatas"
+                                                   << "ŝatas";
+    QTest::newRow("the doubled x taken back") << "cxx\bx"
+                                              << "ĉ";
+    QTest::newRow("a made letter taken back") << "ĉ\bcxu"
+                                              << "ĉu";
+    QTest::newRow("the last letter deleted") << "mango←⌦xi"
+                                             << "manĝi";
+    QTest::newRow("arrows away and back") << "mang←←→→xi"
+                                          << "manĝi";
+    QTest::newRow("the missing x typed inside the word") << "sato⇤→x"
+                                                         << "ŝato";
+    QTest::newRow("a letter deleted inside the word") << "sxzangxi←←←←←⌦"
+                                                      << "ŝanĝi";
+    QTest::newRow("ux after a consonant, mended") << "Linuz\bx"
+                                                  << "Linux";
+    QTest::newRow("back over the space into the word before") << "Mi mangi \b\bxi kaj"
+                                                              << "Mi manĝi kaj";
+    QTest::newRow("and over a word after it") << "mango vi\b\b\b\bxi"
+                                              << "manĝi";
+    QTest::newRow("back to a made letter") << "cxu \b\bx"
+                                           << "cx";
+}
+
+// Backspace, Delete, arrows and a key inside the word: the word typed reads
+// on as the x-system of what it shows, and the next x works.
+void TestXTyping::mended()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    const auto form = shownForm();
+    QVERIFY(form);
+    switchOn(*form);
+    typeMending(*form->Memo1, keys.replace(u"ĉ"_qs, u"cx"_qs));
+    QCOMPARE(form->Memo1->toPlainText(), text);
+}
+
+void TestXTyping::addressesAsTyped_data()
+{
+    QTest::addColumn<QString>("before"); // pasted before the typing
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("web address") << ""
+                                 << "Vidu https://example.org/cxefpagxo kaj"
+                                 << "Vidu https://example.org/cxefpagxo kaj";
+    QTest::newRow("an e-mail address, its @ after the x") << ""
+                                                          << "sxako.cxambro@example.com, cxu?"
+                                                          << "sxako.cxambro@example.com, ĉu?";
+    QTest::newRow("a file name") << ""
+                                 << "Malfermu cxapo.txt."
+                                 << "Malfermu cxapo.txt.";
+    QTest::newRow("an address pasted, typed on") << "https://example.org/"
+                                                 << "cxefpagxo"
+                                                 << "cxefpagxo";
+    QTest::newRow("mended inside an address") << ""
+                                              << "sxi@example.orgg\b sxi"
+                                              << "sxi@example.org ŝi";
+}
+
+// A word that the conversion leaves alone reads as its keys, even where it
+// became an address only after its first x.
+void TestXTyping::addressesAsTyped()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    const auto form = shownForm();
+    QVERIFY(form);
+    switchOn(*form);
+    form->Memo1->insertPlainText(before);
+    typeMending(*form->Memo1, keys);
+    QCOMPARE(form->Memo1->toPlainText(), before + text);
+}
+
 void TestXTyping::offTypesAsItIs()
 {
     const auto form = shownForm();
@@ -103,18 +219,34 @@ void TestXTyping::offTypesAsItIs()
     QCOMPARE(form->Memo1->toPlainText(), u"cxu"_qs);
 }
 
+void TestXTyping::undoGivesThePairBack_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("undos");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the pair") << "sx" << 1 << "sx";
+    QTest::newRow("the letter typed after it, alone") << "sxi" << 1 << "ŝ";
+    QTest::newRow("then the pair") << "sxi" << 2 << "sx";
+    QTest::newRow("a mended word's letter") << "sz\bx" << 1 << "sx";
+}
+
+// Ctrl+Z, as the writer presses it: the letter made is an undo step of its
+// own, between the typing before and after it.
 void TestXTyping::undoGivesThePairBack()
 {
+    QFETCH(QString, keys);
+    QFETCH(int, undos);
+    QFETCH(QString, text);
     const auto form = shownForm();
     QVERIFY(form);
     switchOn(*form);
-    QTest::keyClicks(form->Memo1, u"sx"_qs);
-    QCOMPARE(form->Memo1->toPlainText(), u"ŝ"_qs);
-    form->Memo1->undo();
-    QCOMPARE(form->Memo1->toPlainText(), u"sx"_qs);
-    // And the writer goes on: the letter is made again by the next x.
+    typeMending(*form->Memo1, keys);
+    for (int i = 0; i < undos; ++i)
+        QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form->Memo1->toPlainText(), text);
+    // Undo ends the word typed: an x typed now is an x.
     QTest::keyClick(form->Memo1, Qt::Key_X);
-    QCOMPARE(form->Memo1->toPlainText(), u"sxx"_qs);
+    QCOMPARE(form->Memo1->toPlainText(), text + u'x');
 }
 
 void TestXTyping::pastedTextIsLeftAlone()
