@@ -21,7 +21,7 @@ AmbiguousWords::AmbiguousWords(QPlainTextEdit &memo) : QObject(&memo), m_memo(me
     connect(memo.document(), &QTextDocument::contentsChange, this, &AmbiguousWords::moveAlong);
 }
 
-void AmbiguousWords::markAnew(int from, int to, const QList<std::pair<int, int>> &words)
+void AmbiguousWords::markAnew(int from, int to, const QList<Word> &words)
 {
     const QTextDocument &document = *m_memo.document();
     QList<Mark> marks;
@@ -30,9 +30,9 @@ void AmbiguousWords::markAnew(int from, int to, const QList<std::pair<int, int>>
     for (; old != m_marks.cend() && old->start < from; ++old)
         marks.append(*old);
     const QString text = textBetween(document, from, to);
-    for (const auto &[position, length] : words) {
-        const size_t word = qHash(QStringView(text).sliced(position - from, length));
-        marks.append({position, length, word});
+    for (const Word &word : words) {
+        const size_t hash = qHash(QStringView(text).sliced(word.start - from, word.length));
+        marks.append({word.start, word.length, hash, word.choices});
     }
     while (old != m_marks.cend() && old->end() <= to)
         ++old;
@@ -56,12 +56,12 @@ QTextCursor AmbiguousWords::selecting(const Mark &mark) const
     return cursor;
 }
 
-QTextCursor AmbiguousWords::markAt(int position) const
+AmbiguousWords::Marked AmbiguousWords::markAt(int position) const
 {
     const auto mark = firstEndingAtOrAfter(position);
     if (mark == m_marks.cend() || mark->start > position)
         return {};
-    return selecting(*mark);
+    return {selecting(*mark), mark->choices};
 }
 
 QList<QTextCursor> AmbiguousWords::marksBetween(int from, int to) const

@@ -2,9 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QTextCursor>
-
-#include <utility>
 
 class QPlainTextEdit;
 
@@ -23,13 +22,26 @@ class AmbiguousWords : public QObject
 public:
     explicit AmbiguousWords(QPlainTextEdit &memo);
 
-    // The marks of [from, to) become these: each the word that runs
-    // `second` characters from `first`, in order.
-    void markAnew(int from, int to, const QList<std::pair<int, int>> &words);
+    // A word to mark: where it starts in the text, how long it is, and
+    // the readings the writer may choose from.
+    struct Word
+    {
+        int start;
+        int length;
+        QStringList choices;
+    };
 
-    // The marked word at a place in the text, selected; a null cursor where
-    // there is none.
-    QTextCursor markAt(int position) const;
+    // The marks of [from, to) become these, in order.
+    void markAnew(int from, int to, const QList<Word> &words);
+
+    // The marked word at a place in the text, selected, with its choices; a
+    // null cursor where there is none.
+    struct Marked
+    {
+        QTextCursor word;
+        QStringList choices;
+    };
+    Marked markAt(int position) const;
 
     // The marked words that touch [from, to], selected.
     QList<QTextCursor> marksBetween(int from, int to) const;
@@ -45,6 +57,7 @@ private:
         int start;
         int length;
         size_t word; // the hash of the word as marked
+        QStringList choices;
         int end() const { return start + length; }
     };
 

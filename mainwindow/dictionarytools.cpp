@@ -65,10 +65,10 @@ void DictionaryTools::restoreHats()
     // Where nothing changed, the words with several readings are marked all the same.
     if (start < 0)
         start = before.hasSelection() ? before.selectionStart() : 0;
-    QList<std::pair<int, int>> marks;
+    QList<AmbiguousWords::Word> marks;
     marks.reserve(restored.ambiguous.size());
     for (const AmbiguousWord &word : restored.ambiguous)
-        marks.append({start + int(word.position), int(word.length)});
+        marks.append({start + int(word.position), int(word.length), word.choices});
     m_ambiguous->markAnew(start, start + int(restored.text.size()), marks);
 }
 
@@ -90,9 +90,9 @@ void DictionaryTools::addWordItems(QMenu &menu, const QPoint &place)
 {
     QAction *first = menu.actions().value(0);
     const int position = m_memo.cursorForPosition(place).position();
-    const QTextCursor marked = m_ambiguous->markAt(position);
-    if (!marked.isNull()) {
-        addReadings(menu, first, marked);
+    const AmbiguousWords::Marked marked = m_ambiguous->markAt(position);
+    if (!marked.word.isNull()) {
+        addReadings(menu, first, marked.word, marked.choices);
         return;
     }
     const QTextCursor word = wordAt(m_memo.cursorForPosition(place));
@@ -101,11 +101,13 @@ void DictionaryTools::addWordItems(QMenu &menu, const QPoint &place)
         addSuggestions(menu, first, word);
 }
 
-void DictionaryTools::addReadings(QMenu &menu, QAction *before, const QTextCursor &word)
+// Each reading but the one the text shows, the word as typed among them.
+void DictionaryTools::addReadings(QMenu &menu, QAction *before, const QTextCursor &word,
+                                  const QStringList &choices)
 {
-    const QString written = word.selectedText();
-    for (const QString &reading : readWord(written, dictionary()).known) {
-        if (reading == written)
+    const QString shown = word.selectedText();
+    for (const QString &reading : choices) {
+        if (reading == shown)
             continue;
         QAction *action = new QAction(reading, &menu);
         action->setObjectName(u"reading"_qs);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QStringList>
 
 class AmbiguousWords;
 class QAction;
@@ -47,7 +48,8 @@ public:
     static QString whatHatsLeaveAlone();
 
 private:
-    void addReadings(QMenu &menu, QAction *before, const QTextCursor &word);
+    void addReadings(QMenu &menu, QAction *before, const QTextCursor &word,
+                     const QStringList &choices);
     void addSuggestions(QMenu &menu, QAction *before, const QTextCursor &word);
     void replaceWord(QTextCursor word, const QString &replacement);
 

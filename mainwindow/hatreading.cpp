@@ -232,9 +232,14 @@ QStringList readingsOf(const QString &word, Typed typed, qsizetype limit)
 WordReading readWord(const QString &word, const WordKnowledge &dictionary, Typed typed)
 {
     const QList<Scored> known = knownReadings(readingsOf(word, typed), dictionary);
-    WordReading result{word, {}, known.size() > 1};
+    WordReading result{word, {}, known.size() > 1, {}};
     for (const Scored &scored : known)
         result.known.append(scored.reading);
+    if (result.ambiguous) {
+        result.choices = result.known;
+        if (!result.choices.contains(word))
+            result.choices.append(word);
+    }
     if (known.isEmpty())
         return result;
     const auto asWritten = std::find_if(known.begin(), known.end(),
@@ -405,7 +410,8 @@ private:
         const QString word = m_text.sliced(from, to - from);
         const WordReading &reading = cachedReading(word, m_typed);
         if (reading.ambiguous)
-            m_result.ambiguous.append({m_result.text.size(), reading.chosen.size()});
+            m_result.ambiguous.append(
+                {m_result.text.size(), reading.chosen.size(), reading.choices});
         if (reading.chosen == word) {
             copy(from, to);
             return;

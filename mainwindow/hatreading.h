@@ -36,6 +36,9 @@ struct WordReading
     // More than one reading is a word ("sin" and "ŝin"): the writer should
     // look.
     bool ambiguous = false;
+    // For such a word, what the writer may choose from: the readings the
+    // dictionary knows, then the word as written where it is none of them.
+    QStringList choices;
 };
 
 WordReading readWord(const QString &word, const WordKnowledge &dictionary,
@@ -46,6 +49,7 @@ struct AmbiguousWord
 {
     qsizetype position = 0;
     qsizetype length = 0;
+    QStringList choices; // as WordReading::choices
 };
 
 struct HatsRestored

@@ -72,7 +72,9 @@ private slots:
     void hats_data();
     void hats();
     void hatsAreOneUndoStepAndWritingGoesOn();
+    void markedWordOffersItsReadings_data();
     void markedWordOffersItsReadings();
+    void marksOfASelectionStandOnItsWords();
     void markGoesWhenItsWordIsEdited();
     void spellCheckUnderlinesAndSuggests();
     void ignoredWordStaysIgnored();
@@ -142,23 +144,73 @@ void TestDictionaryTools::hatsAreOneUndoStepAndWritingGoesOn()
     QCOMPARE(memo.toPlainText(), u"chu vi shatas"_qs);
 }
 
+void TestDictionaryTools::markedWordOffersItsReadings_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("word"); // where the menu opens
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("chosen"); // the text once the first is chosen
+    QTest::newRow("a word left as typed") << "li lavis sin"
+                                          << "li lavis sin"
+                                          << "sin" << QStringList{u"ŝin"_qs} << "li lavis ŝin";
+    QTest::newRow("a reading chosen, the word as typed offered")
+        << "Mi vidis pagon sin."
+        << "Mi vidis paĝon sin."
+        << "paĝon" << QStringList{u"pagon"_qs} << "Mi vidis pagon sin.";
+    QTest::newRow("the h-system") << "Li estas malsaghulo, kaj shi ankau."
+                                  << "Li estas malsaĝulo, kaj ŝi ankaŭ."
+                                  << "malsaĝulo" << QStringList{u"malsaghulo"_qs}
+                                  << "Li estas malsaghulo, kaj ŝi ankaŭ.";
+}
+
+// A marked word offers every reading but the one the text shows, the word
+// as typed among them; the one chosen replaces it as one undo step, and
+// the mark goes.
 void TestDictionaryTools::markedWordOffersItsReadings()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, restored);
+    QFETCH(QString, word);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, chosen);
+    TForm1 form;
+    QPlainTextEdit &memo = *form.Memo1;
+    memo.setPlainText(typed);
+    restoreHatsByMenu(form);
+    QCOMPARE(memo.toPlainText(), restored);
+    QTRY_VERIFY(dotted(memo).contains(word));
+
+    const std::unique_ptr<QMenu> menu(menuAtWord(form, int(restored.indexOf(word)) + 1));
+    const QList<QAction *> actions = menu->actions();
+    QStringList readings;
+    for (QAction *action : actions) {
+        if (action->objectName() == u"reading")
+            readings << action->text();
+    }
+    QCOMPARE(readings, offered);
+    QCOMPARE(actions.first()->text(), offered.first());
+    actions.first()->trigger();
+    QCOMPARE(memo.toPlainText(), chosen);
+    QTRY_VERIFY(!dotted(memo).contains(word));
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), restored);
+}
+
+// On a selection, the marks stand on the selection's words, wherever it
+// starts.
+void TestDictionaryTools::marksOfASelectionStandOnItsWords()
 {
     TForm1 form;
     QPlainTextEdit &memo = *form.Memo1;
-    memo.setPlainText(u"li lavis sin"_qs);
+    setTextAndSelection(memo, u"sin kaj pagon sin"_qs, 8, 17);
     restoreHatsByMenu(form);
-    QCOMPARE(memo.toPlainText(), u"li lavis sin"_qs);
-    QTRY_COMPARE(dotted(memo), QStringList{u"sin"_qs});
-
-    const std::unique_ptr<QMenu> menu(menuAtWord(form, 10));
-    QAction *reading = menu->actions().first();
-    QCOMPARE(reading->text(), u"ŝin"_qs);
-    reading->trigger();
-    QCOMPARE(memo.toPlainText(), u"li lavis ŝin"_qs);
-    QTRY_VERIFY(dotted(memo).isEmpty());
-    memo.undo();
-    QCOMPARE(memo.toPlainText(), u"li lavis sin"_qs);
+    QCOMPARE(memo.toPlainText(), u"sin kaj paĝon sin"_qs);
+    QTRY_COMPARE(dotted(memo), QStringList({u"paĝon"_qs, u"sin"_qs}));
+    QList<int> starts;
+    for (const QTextEdit::ExtraSelection &selection : memo.extraSelections())
+        starts << selection.cursor.selectionStart();
+    QCOMPARE(starts, QList<int>({8, 14}));
 }
 
 void TestDictionaryTools::markGoesWhenItsWordIsEdited()

@@ -91,37 +91,41 @@ void TestHatReading::ambiguousWordsAreMarked_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("restored");
-    QTest::addColumn<QString>("otherReading");
-    QTest::newRow("sin, ŝin") << "sin"
-                              << "sin"
-                              << "ŝin";
-    QTest::newRow("ago, aĝo") << "ago"
-                              << "ago"
-                              << "aĝo";
-    QTest::newRow("celo, ĉelo") << "celo"
-                                << "celo"
-                                << "ĉelo";
-    QTest::newRow("vidigas, vidiĝas") << "vidigas"
-                                      << "vidigas"
-                                      << "vidiĝas";
+    // Each mark as the word it covers, then the readings it offers, with |.
+    QTest::addColumn<QStringList>("marks");
+    QTest::newRow("sin, ŝin") << "la sin"
+                              << "la sin" << QStringList{u"sin: sin|ŝin"_qs};
+    QTest::newRow("ago, aĝo") << "la ago"
+                              << "la ago" << QStringList{u"ago: ago|aĝo"_qs};
+    QTest::newRow("celo, ĉelo") << "la celo"
+                                << "la celo" << QStringList{u"celo: ĉelo|celo"_qs};
+    QTest::newRow("vidigas, vidiĝas")
+        << "la vidigas"
+        << "la vidigas" << QStringList{u"vidigas: vidigas|vidiĝas"_qs};
+    QTest::newRow("a reading chosen offers the word as typed")
+        << "Mi vidis pagon sin."
+        << "Mi vidis paĝon sin." << QStringList{u"paĝon: paĝon|pagon"_qs, u"sin: sin|ŝin"_qs};
+    QTest::newRow("h-system, the word before a comma")
+        << "Li estas malsaghulo, kaj shi ankau."
+        << "Li estas malsaĝulo, kaj ŝi ankaŭ."
+        << QStringList{u"malsaĝulo: malsaĝulo|malsaghulo"_qs};
 }
 
-// Where both readings are words, the word is marked, and its readings are
-// known for the menu.
+// Where more than one reading is a word, the word is marked, exactly the
+// word, and offers every reading the dictionary knows, the word as typed
+// among them.
 void TestHatReading::ambiguousWordsAreMarked()
 {
     QFETCH(QString, typed);
     QFETCH(QString, restored);
-    QFETCH(QString, otherReading);
-    const QString text = u"la "_qs + typed;
-    const HatsRestored result = restoreHats(text, EoDictionary::shared());
-    QCOMPARE(result.text, u"la "_qs + restored);
-    QCOMPARE(result.ambiguous.size(), 1);
-    QCOMPARE(result.ambiguous[0].position, 3);
-    QCOMPARE(result.ambiguous[0].length, restored.size());
-    const WordReading reading = readWord(typed, EoDictionary::shared());
-    QVERIFY(reading.ambiguous);
-    QVERIFY(reading.known.contains(otherReading));
+    QFETCH(QStringList, marks);
+    const HatsRestored result = restoreHats(typed, EoDictionary::shared());
+    QCOMPARE(result.text, restored);
+    QStringList marked;
+    for (const AmbiguousWord &word : result.ambiguous)
+        marked << result.text.sliced(word.position, word.length) + u": "_qs +
+                word.choices.join(u'|');
+    QCOMPARE(marked, marks);
 }
 
 void TestHatReading::caretKeepsItsPlace_data()

@@ -205,9 +205,9 @@ void TestWordUnderlines::marksOfALongParagraphAreThoseInView()
     QVERIFY(QTest::qWaitForWindowExposed(&memo));
     const QString text = QStringList(100000, u"sin"_qs).join(u' ');
     memo.setPlainText(text);
-    QList<std::pair<int, int>> marks;
+    QList<AmbiguousWords::Word> marks;
     for (int i = 0; i < 100000; ++i)
-        marks.append({4 * i, 3});
+        marks.append({4 * i, 3, {u"sin"_qs, u"ŝin"_qs}});
     fixture.ambiguous.markAnew(0, int(text.size()), marks);
     QTRY_VERIFY(!underlined(memo, QTextCharFormat::DotLine).isEmpty());
     QVERIFY(memo.extraSelections().size() < 1000);
