@@ -67,6 +67,7 @@ compare "$startup_runs" "start-up, exec to window mapped" ms 1000 "$mapwatch"
 "$bench" keys "$key_samples" 2>/dev/null
 "$bench" convert 3 2>/dev/null
 "$bench" dictionary 3 2>/dev/null
+"$bench" paragraph 3 2>/dev/null
 # The filter program on 100 MB, against iconv turning the same UTF-8 file
 # into UTF-16, each the median of 3, in turns.
 convert="$root/build-bench/convert/velnoro-convert"
@@ -104,6 +105,27 @@ for row in "from the x-system|${from_times[*]}" "to the x-system|${to_times[*]}"
         printf "| velnoro-convert, 100 MB %s, median of 3 | %d ms | %d ms (iconv to UTF-16) | %.3f | | <= 2 | %s |\n",
             n, v, b, v / b, (v / b <= 2 ? "yes" : "NO") }'
 done
+# The same against sed replacing the twelve x-system pairs alone (which
+# knows no doubled x, no ux after a consonant and no address), and the
+# memory each holds at its peak, on 50 MB of it.
+head -c 50000000 "$work/x.txt" >"$work/x-50mb.txt"
+pairs='s/cx/ĉ/g;s/gx/ĝ/g;s/hx/ĥ/g;s/jx/ĵ/g;s/sx/ŝ/g;s/ux/ŭ/g;s/Cx/Ĉ/g;s/Gx/Ĝ/g;s/Hx/Ĥ/g;s/Jx/Ĵ/g;s/Sx/Ŝ/g;s/Ux/Ŭ/g'
+sed_times=() from_50_times=()
+for _ in 1 2 3; do
+    sed_times+=("$(milliseconds sed "$pairs" "$work/x-50mb.txt")")
+    from_50_times+=("$(milliseconds "$convert" --from-x "$work/x-50mb.txt")")
+done
+sed_ms=$(printf '%s\n' "${sed_times[@]}" | median)
+from_50_ms=$(printf '%s\n' "${from_50_times[@]}" | median)
+awk -v v="$from_50_ms" -v b="$sed_ms" 'BEGIN {
+    printf "| velnoro-convert, 50 MB from the x-system, median of 3 | %d ms | %d ms (sed, the twelve pairs) | %.3f | | | |\n",
+        v, b, v / b }'
+peak_kb() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n1; }
+convert_kb=$(peak_kb "$convert" --from-x "$work/x-50mb.txt")
+sed_kb=$(peak_kb sed "$pairs" "$work/x-50mb.txt")
+awk -v v="$convert_kb" -v b="$sed_kb" 'BEGIN {
+    printf "| velnoro-convert, 50 MB from the x-system, peak memory | %.1f MB | %.1f MB (sed) | | | flat, whatever the size | %s |\n",
+        v / 1024, b / 1024, (v < 32 * 1024 ? "yes" : "NO") }'
 hats_times=()
 for _ in 1 2 3; do hats_times+=("$(milliseconds "$convert" --hats "$work/bare-10mb.txt")"); done
 printf '%s\n' "${hats_times[@]}" | median | awk '{

@@ -67,16 +67,26 @@ QString decoded(const QByteArray &bytes, const QByteArray &encoding)
     return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+// Each sets `error` to what went wrong, if anything did.
+bool writeFile(const QString &path, const QByteArray &bytes, QString &error)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    error = QDir::toNativeSeparators(path) + u": "_qs + file.errorString();
+    return false;
 }
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString &path, QString &error)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    error = QDir::toNativeSeparators(path) + u": "_qs + file.errorString();
+    return {};
 }
 
 // How Hunspell opens a file: MinGW's C library takes a narrow path in the
@@ -117,25 +127,35 @@ QString rootOfForm(const QString &word)
 
 } // namespace
 
-EoDictionary::EoDictionary()
+EoDictionary::EoDictionary(const QStringList &folders)
 {
-    for (const QString &folder : folders()) {
+    m_where = QDir::toNativeSeparators(folders.join(u", "_qs));
+    for (const QString &folder : folders) {
         if (QFile::exists(folder + u'/' + affixFile) && QFile::exists(folder + u'/' + wordFile)) {
+            m_where = QDir::toNativeSeparators(folder);
             load(folder);
             break;
         }
     }
-    if (!m_speller)
-        return;
-    readCounts();
+    if (m_speller) {
+        m_problem = Problem::None;
+        readCounts();
+    }
 }
 
 EoDictionary::~EoDictionary() = default;
 
 const EoDictionary &EoDictionary::shared()
 {
-    static const EoDictionary dictionary;
+    static const EoDictionary dictionary(folders());
     return dictionary;
+}
+
+void EoDictionary::cannotRead(const QString &folder, const QString &whatWentWrong)
+{
+    m_problem = Problem::NotRead;
+    m_where = QDir::toNativeSeparators(folder);
+    m_whatWentWrong = whatWentWrong;
 }
 
 QStringList EoDictionary::folders()
@@ -152,14 +172,21 @@ QStringList EoDictionary::folders()
 // myspell-eo word of its kind.
 void EoDictionary::load(const QString &folder)
 {
-    const QByteArray affixes = readAll(folder + u'/' + affixFile);
+    QString error;
+    const QByteArray affixes = readAll(folder + u'/' + affixFile, error);
+    const QByteArray wordBytes = readAll(folder + u'/' + wordFile, error);
+    if (!error.isEmpty()) {
+        cannotRead(folder, error);
+        return;
+    }
     const QByteArray encoding = declaredEncoding(affixes);
     QString affixText = decoded(affixes, encoding);
     affixText.replace(u"SET "_qs + QString::fromLatin1(encoding), u"SET UTF-8"_qs);
-    QStringList words =
-        decoded(readAll(folder + u'/' + wordFile), encoding).split(u'\n', Qt::SkipEmptyParts);
-    if (words.isEmpty())
+    QStringList words = decoded(wordBytes, encoding).split(u'\n', Qt::SkipEmptyParts);
+    if (words.size() < 2) {
+        cannotRead(folder, wordFile + u" holds no words"_qs);
         return;
+    }
     words.removeFirst(); // the count
     for (const QString &entry : std::as_const(words))
         m_compounds.addRoot(CompoundReading::rootOf(entry.section(u'/', 0, 0).trimmed().toLower()));
@@ -167,15 +194,23 @@ void EoDictionary::load(const QString &folder)
     words.prepend(QString::number(words.size()));
 
     QTemporaryDir copies;
+    if (!copies.isValid()) {
+        cannotRead(folder, u"no temporary folder for its copies: "_qs + copies.errorString());
+        return;
+    }
     const QString affixPath = copies.filePath(affixFile);
     const QString wordPath = copies.filePath(wordFile);
-    if (!copies.isValid() || !writeFile(affixPath, affixText.toUtf8()) ||
-        !writeFile(wordPath, words.join(u'\n').toUtf8()))
+    if (!writeFile(affixPath, affixText.toUtf8(), error) ||
+        !writeFile(wordPath, words.join(u'\n').toUtf8(), error)) {
+        cannotRead(folder, u"its copies could not be written: "_qs + error);
         return;
+    }
     m_speller = std::make_unique<Hunspell>(pathForHunspell(affixPath).c_str(),
                                            pathForHunspell(wordPath).c_str());
-    if (m_speller->get_dict_encoding() != "UTF-8")
+    if (m_speller->get_dict_encoding() != "UTF-8" || !m_speller->spell(std::string("kaj"))) {
         m_speller.reset();
+        cannotRead(folder, u"Hunspell read no Esperanto from it"_qs);
+    }
 }
 
 // FreeDict's headwords as dictionary entries: a noun, an adjective or a verb

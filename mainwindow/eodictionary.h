@@ -18,14 +18,22 @@ class Hunspell;
 class EoDictionary final : public WordKnowledge
 {
 public:
+    // Read from the first of the folders that holds both files.
+    explicit EoDictionary(const QStringList &folders);
     ~EoDictionary() override;
 
-    // The one dictionary, read on the first call.
+    // The one dictionary, read on the first call from folders().
     static const EoDictionary &shared();
 
-    // False where the dictionary's files were not found: then it knows no
-    // word, and the commands that need it say so.
-    bool isAvailable() const { return m_speller != nullptr; }
+    // Why a dictionary knows no word: its files were not found, or they
+    // were found and could not be read. The commands that need it say so.
+    enum class Problem { None, NotFound, NotRead };
+    Problem problem() const { return m_problem; }
+    // Where the files were looked for (NotFound), or the folder they were
+    // read from; and for NotRead what went wrong.
+    QString where() const { return m_where; }
+    QString whatWentWrong() const { return m_whatWentWrong; }
+    bool isAvailable() const { return m_problem == Problem::None; }
 
     bool knows(const QString &word) const override;
     qint64 frequency(const QString &word) const override;
@@ -41,12 +49,15 @@ public:
     static QStringList folders();
 
 private:
-    EoDictionary();
     void load(const QString &folder);
+    void cannotRead(const QString &folder, const QString &whatWentWrong);
     QStringList freeDictEntries(const QStringList &dictionaryEntries);
     void readCounts();
     bool spells(const QString &word) const;
 
+    Problem m_problem = Problem::NotFound;
+    QString m_where;
+    QString m_whatWentWrong;
     std::unique_ptr<Hunspell> m_speller;
     CompoundReading m_compounds;
     QHash<QString, qint64> m_counts;

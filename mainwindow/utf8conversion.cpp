@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -17,35 +18,41 @@ bool isContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
-// The length of the UTF-8 sequence at `at`, or 0 where it is not one: no
-// overlong forms, no surrogates, nothing above U+10FFFF.
+// The length of the UTF-8 sequence at `at`, 0 where it is not one (no
+// overlong forms, no surrogates, nothing above U+10FFFF), or cutSequence
+// where the bytes end inside what may yet be one.
+constexpr qsizetype cutSequence = -1;
+
 qsizetype sequenceLength(QByteArrayView bytes, qsizetype at)
 {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char first = byte(at);
-    const qsizetype left = bytes.size() - at;
     if (first < 0x80)
         return 1;
-    if (first >= 0xC2 && first <= 0xDF)
-        return left >= 2 && isContinuation(byte(at + 1)) ? 2 : 0;
-    if (first >= 0xE0 && first <= 0xEF) {
-        if (left < 3 || !isContinuation(byte(at + 1)) || !isContinuation(byte(at + 2)))
-            return 0;
-        const unsigned char second = byte(at + 1);
-        if ((first == 0xE0 && second < 0xA0) || (first == 0xED && second >= 0xA0))
-            return 0;
-        return 3;
+    qsizetype length = 0;
+    unsigned char lowest = 0x80;  // the second byte's range, narrowed against overlong forms,
+    unsigned char highest = 0xBF; // surrogates and values above U+10FFFF
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        lowest = first == 0xE0 ? 0xA0 : 0x80;
+        highest = first == 0xED ? 0x9F : 0xBF;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        lowest = first == 0xF0 ? 0x90 : 0x80;
+        highest = first == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
     }
-    if (first >= 0xF0 && first <= 0xF4) {
-        if (left < 4 || !isContinuation(byte(at + 1)) || !isContinuation(byte(at + 2)) ||
-            !isContinuation(byte(at + 3)))
+    for (qsizetype i = 1; i < length; ++i) {
+        if (at + i == bytes.size())
+            return cutSequence;
+        const unsigned char next = byte(at + i);
+        if (i == 1 ? next < lowest || next > highest : !isContinuation(next))
             return 0;
-        const unsigned char second = byte(at + 1);
-        if ((first == 0xF0 && second < 0x90) || (first == 0xF4 && second >= 0x90))
-            return 0;
-        return 4;
     }
-    return 0;
+    return length;
 }
 
 // What each byte may be, for the scans: ASCII white space, where words end;
@@ -122,8 +129,18 @@ QByteArray convertedXSystem(QByteArrayView bytes, FileConversion conversion)
 
 } // namespace
 
-qsizetype firstLineNotUtf8(QByteArrayView bytes)
+bool Utf8Check::add(QByteArrayView piece)
 {
+    if (m_badLine)
+        return false;
+    QByteArray joined;
+    QByteArrayView bytes = piece;
+    if (!m_cut.isEmpty()) {
+        joined = m_cut;
+        joined.append(piece);
+        bytes = joined;
+        m_cut.clear();
+    }
     const char *data = bytes.data();
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size;) {
@@ -138,11 +155,58 @@ qsizetype firstLineNotUtf8(QByteArrayView bytes)
         if (i == size)
             break;
         const qsizetype length = sequenceLength(bytes, i);
-        if (length == 0)
-            return 1 + std::count(data, data + i, '\n');
+        if (length == cutSequence) {
+            m_cut = bytes.sliced(i).toByteArray();
+            m_line += std::count(data, data + i, '\n');
+            return true;
+        }
+        if (length == 0) {
+            m_badLine = m_line + std::count(data, data + i, '\n');
+            return false;
+        }
         i += length;
     }
-    return 0;
+    m_line += std::count(data, data + size, '\n');
+    return true;
+}
+
+bool Utf8Check::finish()
+{
+    if (!m_badLine && !m_cut.isEmpty())
+        m_badLine = m_line;
+    return !m_badLine;
+}
+
+qsizetype firstLineNotUtf8(QByteArrayView bytes)
+{
+    Utf8Check check;
+    check.add(bytes);
+    check.finish();
+    return check.badLine();
+}
+
+XSystemPieces::XSystemPieces(FileConversion conversion) : m_conversion(conversion) { }
+
+QByteArray XSystemPieces::add(QByteArrayView piece)
+{
+    QByteArray joined;
+    QByteArrayView bytes = piece;
+    if (!m_lastWord.isEmpty()) {
+        joined = m_lastWord;
+        joined.append(piece);
+        bytes = joined;
+    }
+    qsizetype wordStart = bytes.size();
+    while (wordStart > 0 && !(kindOf(bytes[wordStart - 1]) & Space))
+        --wordStart;
+    m_lastWord = bytes.sliced(wordStart).toByteArray();
+    return convertedXSystem(bytes.first(wordStart), m_conversion);
+}
+
+QByteArray XSystemPieces::finish()
+{
+    const QByteArray last = std::exchange(m_lastWord, QByteArray());
+    return convertedXSystem(last, m_conversion);
 }
 
 QByteArray convertedUtf8(QByteArrayView bytes, FileConversion conversion,

@@ -13,7 +13,7 @@ declare -A groups=(
             desktop-file-utils appstream dpkg-dev file openbox qt6-gtk-platformtheme lintian
             wamerican wbritish wesperanto fortunes-eo
             at-spi2-core python3-pyatspi python3-xlib dbus shellcheck xfce4-clipman
-            sway wtype wl-clipboard grim"
+            sway wtype wl-clipboard grim time"
     [package]="dpkg-dev file"
     [windows]="cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip x11-utils imagemagick

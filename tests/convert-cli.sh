@@ -70,6 +70,85 @@ check "in place: rewritten" equals "ĉu ŝi" "$(cat in-place1.txt good2.txt | tr
 check "in place: status 0" equals 0 "$(status_of "$convert" --to-x --in-place in-place1.txt)"
 check "in place: and back" equals "cxu" "$(cat in-place1.txt)"
 
+# In place, as in-place tools on Linux do: the owner, group and mode stay
+# (as root, for a file of another user's); a read-only file and a file with
+# a second name are refused, left exactly as they were; a symbolic link
+# stays one, and the file it names is rewritten.
+mode_and_owner() { stat -c '%a %U:%G' "$1"; }
+printf 'cxu\n' >owned.txt
+chmod 640 owned.txt
+if [[ $(id -u) -eq 0 ]]; then
+    chown nobody:nogroup owned.txt
+    "$convert" --from-x --in-place owned.txt
+    check "in place: another user's file keeps its owner, group and mode" equals \
+        "640 nobody:nogroup ĉu" "$(mode_and_owner owned.txt) $(cat owned.txt)"
+else
+    echo "SKIP: another user's file (not root)"
+    "$convert" --from-x --in-place owned.txt
+    check "in place: the file keeps its mode" equals "640 ĉu" \
+        "$(stat -c %a owned.txt) $(cat owned.txt)"
+fi
+printf 'cxu\n' >read-only.txt
+chmod 444 read-only.txt
+read_only_status=0
+"$convert" --from-x --in-place read-only.txt good2.txt 2>read-only.err || read_only_status=$?
+check "in place, read-only: status 1" equals 1 "$read_only_status"
+check "in place, read-only: said" grep -q 'read-only.txt: not rewritten, left as it was: it is read-only' \
+    read-only.err
+check "in place, read-only: left as it was" equals "444 cxu" \
+    "$(stat -c %a read-only.txt) $(cat read-only.txt)"
+printf 'cxu\n' >linked.txt
+ln linked.txt second-name.txt
+linked_status=0
+"$convert" --from-x --in-place linked.txt 2>linked.err || linked_status=$?
+check "in place, two names: status 1" equals 1 "$linked_status"
+check "in place, two names: said" grep -q 'linked.txt: not rewritten.*2 names' linked.err
+check "in place, two names: both left as they were" equals "cxu cxu 2" \
+    "$(cat linked.txt) $(cat second-name.txt) $(stat -c %h linked.txt)"
+printf 'cxu\n' >target.txt
+ln -s target.txt link.txt
+"$convert" --from-x --in-place link.txt
+check "in place, a symbolic link: still one, its file rewritten" equals "target.txt ĉu" \
+    "$(readlink link.txt) $(cat target.txt)"
+
+# Output that cannot be written (a full disk) is an error, not success.
+full_output_status=0
+"$convert" --from-x good1.txt >/dev/full 2>full-output.err || full_output_status=$?
+check "standard output full: status 1" equals 1 "$full_output_status"
+check "standard output full: said" grep -q 'standard output: could not write' full-output.err
+
+# Standard input from a pipe and from a file, whole.
+check "standard input from a file" equals "ĉu" "$("$convert" --from-x <good1.txt)"
+
+# Without the dictionary, --hats converts nothing and says why: a
+# dictionary beside the program that cannot be read, and (where a mount
+# namespace can be had) none at all.
+mkdir -p lonely/dictionaries
+cp "$convert" lonely/
+: >lonely/dictionaries/eo.aff
+: >lonely/dictionaries/eo.dic
+unread_status=0
+"$PWD/lonely/velnoro-convert" --hats h-system.txt >unread.out 2>unread.err || unread_status=$?
+check "a dictionary that cannot be read: status 1, nothing written" equals "1 0" \
+    "$unread_status $(wc -c <unread.out)"
+check "a dictionary that cannot be read: said, and why" grep -q \
+    'dictionary in .*lonely/dictionaries could not be read: eo.dic holds no words' unread.err
+rm -r lonely/dictionaries
+mkdir empty
+if unshare --mount --map-root-user true 2>/dev/null; then
+    missing_status=0
+    unshare --mount --map-root-user sh -c 'mount --bind "$1" /usr/share/hunspell && exec "$2" --hats "$3"' \
+        sh "$PWD/empty" "$PWD/lonely/velnoro-convert" h-system.txt >missing-dictionary.out \
+        2>missing-dictionary.err || missing_status=$?
+    check "no dictionary: status 1, nothing written" equals "1 0" \
+        "$missing_status $(wc -c <missing-dictionary.out)"
+    check "no dictionary: said where it was looked for" grep -q \
+        'dictionary (eo.aff, eo.dic) was not found in .*lonely/dictionaries, /usr/share/hunspell' \
+        missing-dictionary.err
+else
+    echo "SKIP: no dictionary at all (no mount namespace here)"
+fi
+
 # The disk fills in the middle of the rewrite (a file-size limit of 16 KB
 # for a result of some 60 KB): once the program stops at the signal, as a
 # crash would, and once it sees the error; the old file stays whole either

@@ -41,6 +41,8 @@ private slots:
     void realTextSameAsTheWindow();
     void notUtf8_data();
     void notUtf8();
+    void inPieces_data();
+    void inPieces();
 };
 
 void TestUtf8Conversion::sameAsTheWindow_data()
@@ -107,6 +109,9 @@ void TestUtf8Conversion::notUtf8_data()
     QTest::newRow("Latin-1 on line 3") << QByteArray("a\nb\nc\xE6u\n") << qsizetype(3);
     QTest::newRow("ISO-8859-3 at the start") << QByteArray("\xE6u") << qsizetype(1);
     QTest::newRow("overlong slash") << QByteArray("a\n\xC0\xAF") << qsizetype(2);
+    QTest::newRow("overlong slash in three bytes") << QByteArray("a\n\xE0\x80\xAF") << qsizetype(2);
+    QTest::newRow("overlong slash in four bytes") << QByteArray("\xF0\x80\x80\xAF") << qsizetype(1);
+    QTest::newRow("a sequence cut by the next") << QByteArray("\xC4\xC4\x89") << qsizetype(1);
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << qsizetype(1);
     QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << qsizetype(1);
     QTest::newRow("cut at the end") << QByteArray("a\nb\n\xC4") << qsizetype(3);
@@ -118,6 +123,52 @@ void TestUtf8Conversion::notUtf8()
     QFETCH(QByteArray, bytes);
     QFETCH(qsizetype, line);
     QCOMPARE(firstLineNotUtf8(bytes), line);
+    // Checked a byte at a time, it is found on the same line.
+    Utf8Check check;
+    for (const char byte : bytes)
+        check.add(QByteArrayView(&byte, 1));
+    QCOMPARE(check.finish(), line == 0);
+    QCOMPARE(check.badLine(), line);
+}
+
+void TestUtf8Conversion::inPieces_data()
+{
+    QTest::addColumn<FileConversion>("conversion");
+    QTest::addColumn<qsizetype>("pieceSize");
+    for (const qsizetype size : {1, 2, 3, 5, 64, 4096}) {
+        QTest::addRow("from x, pieces of %lld", qlonglong(size))
+            << FileConversion::FromXSystem << size;
+        QTest::addRow("to x, pieces of %lld", qlonglong(size)) << FileConversion::ToXSystem << size;
+    }
+}
+
+// The proverbs cut into pieces of every size, a letter and a word split
+// anywhere: the pieces converted and joined are the whole converted, and
+// the check finds them UTF-8.
+void TestUtf8Conversion::inPieces()
+{
+    QFETCH(FileConversion, conversion);
+    QFETCH(qsizetype, pieceSize);
+    const QByteArray letters = contentsOf(u"/usr/share/games/fortunes/eo/proverbaro"_qs);
+    QVERIFY(letters.size() > 90000);
+    QByteArray text = conversion == FileConversion::FromXSystem
+        ? convertedUtf8(letters, FileConversion::ToXSystem)
+        : letters;
+    // Small pieces take long: a few hundred lines of them.
+    if (pieceSize < 64)
+        text.truncate(text.indexOf('\n', 20000) + 1);
+    XSystemPieces pieces(conversion);
+    Utf8Check check;
+    QByteArray joined;
+    for (qsizetype at = 0; at < text.size(); at += pieceSize) {
+        const QByteArrayView piece =
+            QByteArrayView(text).sliced(at).first(std::min(pieceSize, text.size() - at));
+        QVERIFY(check.add(piece));
+        joined += pieces.add(piece);
+    }
+    joined += pieces.finish();
+    QVERIFY(check.finish());
+    QCOMPARE(joined, convertedUtf8(text, conversion));
 }
 
 QTEST_GUILESS_MAIN(TestUtf8Conversion)
