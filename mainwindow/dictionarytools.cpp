@@ -3,6 +3,7 @@
 #include "ambiguouswords.h"
 #include "eodictionary.h"
 #include "hatreading.h"
+#include "missingdictionary.h"
 #include "spellcheck.h"
 #include "spellingsuggestions.h"
 #include "textconversion.h"
@@ -16,11 +17,6 @@
 #include <QTextBlock>
 
 namespace {
-
-const WordKnowledge *currentDictionary()
-{
-    return &DictionaryTools::dictionary();
-}
 
 // The word of the text at a place: the run of letters around it.
 QTextCursor wordAt(const QTextCursor &place)
@@ -40,20 +36,42 @@ QTextCursor wordAt(const QTextCursor &place)
 
 } // namespace
 
-DictionaryTools::DictionaryTools(TMemo &memo)
-    : QObject(&memo), m_memo(memo), m_spellCheck(new SpellCheck(this)),
+DictionaryTools::DictionaryTools(TMemo &memo, Dictionary dictionary)
+    : QObject(&memo), m_memo(memo), m_dictionary(dictionary), m_spellCheck(new SpellCheck(this)),
       m_ambiguous(new AmbiguousWords(memo))
 {
-    new WordUnderlines(memo, *m_spellCheck, *m_ambiguous, currentDictionary);
+    new WordUnderlines(memo, *m_spellCheck, *m_ambiguous,
+                       [this]() -> const WordKnowledge & { return m_dictionary(); });
 }
 
-const WordKnowledge &DictionaryTools::dictionary()
+const EoDictionary &DictionaryTools::defaultDictionary()
 {
     return EoDictionary::shared();
 }
 
+const WordKnowledge &DictionaryTools::dictionary() const
+{
+    return m_dictionary();
+}
+
+// The first command that finds no dictionary says so; the items say it
+// from then on.
+bool DictionaryTools::dictionaryIsReady()
+{
+    const EoDictionary &dictionary = m_dictionary();
+    if (dictionary.isAvailable())
+        return true;
+    if (!m_saidMissing) {
+        m_saidMissing = true;
+        MissingDictionary::tell(m_memo.window(), dictionary, hatsItem(), spellingItem());
+    }
+    return false;
+}
+
 void DictionaryTools::restoreHats()
 {
+    if (!dictionaryIsReady())
+        return;
     const WordKnowledge &words = dictionary();
     HatsRestored restored;
     const auto read = [&](const QString &text, qsizetype *caret) {
@@ -72,18 +90,44 @@ void DictionaryTools::restoreHats()
     m_ambiguous->markAnew(start, start + int(restored.text.size()), marks);
 }
 
+void DictionaryTools::switchSpellCheck(bool on)
+{
+    m_spellCheck->setOn(on && dictionaryIsReady());
+}
+
 void DictionaryTools::addCommands(QMenu &menu)
 {
-    QAction *hats = menu.addAction(tr("Put hats back from the &dictionary"));
+    QAction *hats = menu.addAction(m_saidMissing ? MissingDictionary::hatsItem() : hatsItem());
     hats->setObjectName(u"restoreHats"_qs);
-    hats->setToolTip(whatHatsLeaveAlone());
     connect(hats, &QAction::triggered, this, &DictionaryTools::restoreHats);
 
-    QAction *check = menu.addAction(tr("Check sp&elling"));
+    QAction *check =
+        menu.addAction(m_saidMissing ? MissingDictionary::spellingItem() : spellingItem());
     check->setObjectName(u"checkSpelling"_qs);
     check->setCheckable(true);
     check->setChecked(m_spellCheck->isOn());
-    connect(check, &QAction::toggled, m_spellCheck, &SpellCheck::setOn);
+    connect(check, &QAction::toggled, this, &DictionaryTools::switchSpellCheck);
+
+    if (m_saidMissing) {
+        const QString why =
+            MissingDictionary::explanation(m_dictionary(), hatsItem(), spellingItem());
+        for (QAction *item : {hats, check}) {
+            item->setEnabled(false);
+            item->setToolTip(why);
+        }
+    } else {
+        hats->setToolTip(whatHatsLeaveAlone());
+    }
+}
+
+QString DictionaryTools::hatsItem()
+{
+    return tr("Put hats back from the &dictionary");
+}
+
+QString DictionaryTools::spellingItem()
+{
+    return tr("Check sp&elling");
 }
 
 void DictionaryTools::addWordItems(QMenu &menu, const QPoint &place)

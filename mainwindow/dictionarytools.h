@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class AmbiguousWords;
+class EoDictionary;
 class QAction;
 class QTextCursor;
 class QMenu;
@@ -17,13 +18,16 @@ class WordKnowledge;
 // hats back and marks the words with several readings; the spell-check
 // underlines unknown words. At a marked or flagged word the context menu
 // offers its readings or suggestions. The dictionary is read the first time
-// one of these is used.
+// one of these is used; where it cannot be, the first command used says so
+// (missingdictionary.h) and neither acts, and from then on their items say
+// so too.
 class DictionaryTools : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DictionaryTools(TMemo &memo);
+    using Dictionary = const EoDictionary &(*)();
+    explicit DictionaryTools(TMemo &memo, Dictionary dictionary = defaultDictionary);
 
     // Puts back the hats in the selection, or with nothing selected in the
     // whole text, as one undo step, the caret kept; no step where nothing
@@ -42,18 +46,26 @@ public:
     const AmbiguousWords &ambiguousWords() const { return *m_ambiguous; }
 
     // The dictionary, read on first use.
-    static const WordKnowledge &dictionary();
+    const WordKnowledge &dictionary() const;
 
     // Said beside "Ĉapeligi laŭ la vortaro": what it leaves alone.
     static QString whatHatsLeaveAlone();
+    // The two commands' items.
+    static QString hatsItem();
+    static QString spellingItem();
 
 private:
+    static const EoDictionary &defaultDictionary();
+    bool dictionaryIsReady();
+    void switchSpellCheck(bool on);
     void addReadings(QMenu &menu, QAction *before, const QTextCursor &word,
                      const QStringList &choices);
     void addSuggestions(QMenu &menu, QAction *before, const QTextCursor &word);
     void replaceWord(QTextCursor word, const QString &replacement);
 
     TMemo &m_memo;
+    const Dictionary m_dictionary;
+    bool m_saidMissing = false;
     SpellCheck *m_spellCheck;
     AmbiguousWords *m_ambiguous;
 };

@@ -26,9 +26,9 @@ QTextEdit::ExtraSelection underline(const QTextCursor &word, QTextCharFormat::Un
 } // namespace
 
 WordUnderlines::WordUnderlines(TMemo &memo, SpellCheck &spellCheck, AmbiguousWords &ambiguous,
-                               const WordKnowledge *(*dictionary)())
+                               Dictionary dictionary)
     : QObject(&memo), m_memo(memo), m_viewport(memo.viewport()), m_spellCheck(spellCheck),
-      m_ambiguous(ambiguous), m_dictionary(dictionary)
+      m_ambiguous(ambiguous), m_dictionary(std::move(dictionary))
 {
     // Once the event loop is free: a paste or a conversion changes the text
     // many times, and the view settles only after.
@@ -109,7 +109,7 @@ void WordUnderlines::update()
 
 QList<QTextEdit::ExtraSelection> WordUnderlines::spellingUnderlines(int from, int to) const
 {
-    const WordKnowledge &dictionary = *m_dictionary();
+    const WordKnowledge &dictionary = m_dictionary();
     QTextDocument &document = *m_memo.document();
     const ShownText shown = shownText(document, from, to);
     QList<QTextEdit::ExtraSelection> underlines;

@@ -4,6 +4,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
+
 class AmbiguousWords;
 class SpellCheck;
 class TMemo;
@@ -21,8 +23,9 @@ class WordUnderlines : public QObject
     Q_OBJECT
 
 public:
+    using Dictionary = std::function<const WordKnowledge &()>;
     WordUnderlines(TMemo &memo, SpellCheck &spellCheck, AmbiguousWords &ambiguous,
-                   const WordKnowledge *(*dictionary)());
+                   Dictionary dictionary);
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,7 +39,7 @@ private:
     const QObject *m_viewport;
     SpellCheck &m_spellCheck;
     AmbiguousWords &m_ambiguous;
-    const WordKnowledge *(*m_dictionary)();
+    const Dictionary m_dictionary;
     QTimer m_pending;
     bool m_drawn = false;
 };

@@ -2,6 +2,7 @@
 // step, the caret kept, words of two readings marked and offered in the
 // menu, and the spell-check's underlines, suggestions and "Ignori".
 #include "dictionarytools.h"
+#include "eodictionary.h"
 #include "formtesting.h"
 #include "spellcheck.h"
 #include "textareamenu.h"
@@ -9,10 +10,14 @@
 #include "translator.h"
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
@@ -79,6 +84,8 @@ private slots:
     void spellCheckUnderlinesAndSuggests();
     void ignoredWordStaysIgnored();
     void onlyTheShownTextIsChecked();
+    void noDictionarySaysSoOnce_data();
+    void noDictionarySaysSoOnce();
 };
 
 void TestDictionaryTools::initTestCase()
@@ -292,6 +299,91 @@ void TestDictionaryTools::onlyTheShownTextIsChecked()
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
     QTRY_COMPARE(memo.extraSelections().last().cursor.block().blockNumber(), 4999);
     QVERIFY(waved(memo).size() < 200);
+}
+
+namespace {
+
+const EoDictionary &noDictionary()
+{
+    static const EoDictionary dictionary({u"/nonexistent/velnoro-dictionaries"_qs});
+    return dictionary;
+}
+
+// The texts of the message boxes that `act` opens, each closed once read.
+QStringList messagesOf(const std::function<void()> &act)
+{
+    QStringList messages;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    act();
+    return messages;
+}
+
+} // namespace
+
+void TestDictionaryTools::noDictionarySaysSoOnce_data()
+{
+    QTest::addColumn<bool>("hatsFirst");
+    QTest::newRow("hats first") << true;
+    QTest::newRow("the spell-check first") << false;
+}
+
+// Without the dictionary, the first command used says so in Esperanto, and
+// where it was looked for; neither command acts, and their items say why
+// from then on.
+void TestDictionaryTools::noDictionarySaysSoOnce()
+{
+    QFETCH(bool, hatsFirst);
+    TMemo memo;
+    DictionaryTools tools(memo, noDictionary);
+    memo.setPlainText(u"Cu vi sxatas gin?"_qs);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    const auto item = [&](QMenu &menu, const char *name) {
+        for (QAction *action : menu.actions()) {
+            if (action->objectName() == QLatin1String(name))
+                return action;
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+
+    QMenu first;
+    tools.addCommands(first);
+    const QStringList said =
+        messagesOf([&] { item(first, hatsFirst ? "restoreHats" : "checkSpelling")->trigger(); });
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(u"bezonas la vortaron de Esperanto"_qs),
+             qPrintable(said.first()));
+    QVERIFY(said.first().contains(u"/nonexistent/velnoro-dictionaries"_qs));
+    QVERIFY(said.first().contains(u"Ĉapeligi laŭ la vortaro"_qs));
+    QCOMPARE(memo.toPlainText(), u"Cu vi sxatas gin?"_qs);
+    QVERIFY(!tools.spellCheck().isOn());
+
+    QMenu then;
+    tools.addCommands(then);
+    QAction *hats = item(then, "restoreHats");
+    QAction *spelling = item(then, "checkSpelling");
+    QCOMPARE(
+        plainText(*hats),
+        fromCatalogue("MissingDictionary", "Put hats back from the dictionary (no dictionary)"));
+    QCOMPARE(plainText(*spelling),
+             fromCatalogue("MissingDictionary", "Check spelling (no dictionary)"));
+    QVERIFY(!hats->isEnabled() && !spelling->isEnabled());
+    QVERIFY(hats->toolTip().contains(u"/nonexistent/velnoro-dictionaries"_qs));
+    QVERIFY(messagesOf([&] {
+                hats->trigger();
+                spelling->trigger();
+                tools.restoreHats();
+            }).isEmpty());
+    QCOMPARE(memo.toPlainText(), u"Cu vi sxatas gin?"_qs);
+    QVERIFY(!tools.spellCheck().isOn());
+    QVERIFY(memo.extraSelections().isEmpty());
 }
 
 QTEST_MAIN(TestDictionaryTools)

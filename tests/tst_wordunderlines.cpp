@@ -27,9 +27,9 @@ public:
 
 CountingDictionary countingDictionary;
 
-const WordKnowledge *dictionary()
+const WordKnowledge &dictionary()
 {
-    return &countingDictionary;
+    return countingDictionary;
 }
 
 // A text area with its underlines, at the stored size of the window's and

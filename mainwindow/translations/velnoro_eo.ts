@@ -101,6 +101,33 @@
     </message>
 </context>
 <context>
+    <name>MissingDictionary</name>
+    <message>
+        <source>“%1” and “%2” need the Esperanto dictionary (eo.aff and eo.dic), which was not found in: %3.</source>
+        <translation>“%1” kaj “%2” bezonas la vortaron de Esperanto (eo.aff kaj eo.dic), kiu ne troviĝis en: %3.</translation>
+    </message>
+    <message>
+        <source>“%1” and “%2” need the Esperanto dictionary, which was found in %3 but could not be read.</source>
+        <translation>“%1” kaj “%2” bezonas la vortaron de Esperanto, kiu troviĝis en %3, sed ne legeblis.</translation>
+    </message>
+    <message>
+        <source>It comes with Velnoro, in the folder dictionaries beside velnoro.exe: installing Velnoro again brings it back.</source>
+        <translation>Ĝi venas kun Velnoro, en la dosierujo dictionaries apud velnoro.exe: se vi denove instalas Velnoron, ĝi revenas.</translation>
+    </message>
+    <message>
+        <source>On Debian it comes with the package myspell-eo.</source>
+        <translation>En Debian ĝi venas kun la pako myspell-eo.</translation>
+    </message>
+    <message>
+        <source>Put hats back from the dictionary (no dictionary)</source>
+        <translation>Ĉapeligi laŭ la vortaro (mankas vortaro)</translation>
+    </message>
+    <message>
+        <source>Check spelling (no dictionary)</source>
+        <translation>Kontroli literumadon (mankas vortaro)</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>About Velnoro</source>
