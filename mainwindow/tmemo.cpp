@@ -3,6 +3,7 @@
 #include "busycommand.h"
 #include "documenttext.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -15,13 +16,13 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-bool isFocusNavigationKey(const QKeyEvent &event)
+bool isTab(const QKeyEvent &event)
 {
-    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
-    return tab && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
 // An X11 clipboard that nobody owns still hands out a QMimeData, one with no
@@ -116,17 +117,52 @@ bool TMemo::event(QEvent *event)
 // Clicks reach the viewport, not the text area itself.
 bool TMemo::viewportEvent(QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
         blinkAgain();
+        break;
+    case QEvent::ContextMenu:
+        if (menuWaitsForRelease(static_cast<QContextMenuEvent &>(*event)))
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        openMenuOnRelease(static_cast<QMouseEvent &>(*event));
+        break;
+    default:
+        break;
+    }
     return QPlainTextEdit::viewportEvent(event);
+}
+
+// X11 and Wayland ask for the menu as the right button goes down, and the
+// open menu takes the keyboard: F1 to F6 pressed while the button is held
+// would reach the menu, not the text. As on Windows, the menu opens when
+// the button comes up.
+bool TMemo::menuWaitsForRelease(const QContextMenuEvent &event)
+{
+    if (event.reason() != QContextMenuEvent::Mouse ||
+        !(QGuiApplication::mouseButtons() & Qt::RightButton))
+        return false;
+    menuOnRelease = true;
+    return true;
+}
+
+void TMemo::openMenuOnRelease(const QMouseEvent &event)
+{
+    if (event.button() != Qt::RightButton || !std::exchange(menuOnRelease, false))
+        return;
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, event.position().toPoint(),
+                                event.globalPosition().toPoint(), event.modifiers());
+    QPlainTextEdit::viewportEvent(&menuEvent);
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)
 {
     // Qt has already offered Tab to focus navigation before it gets here; a
     // Tab that arrives found nowhere to go. Passing it on to the frame keeps
-    // it out of the text.
-    if (tabChangesFocus() && isFocusNavigationKey(*event)) {
+    // it out of the text, with any modifier: where no window manager takes
+    // Alt+Tab or Ctrl+Alt+Tab, they arrive here too.
+    if (tabChangesFocus() && isTab(*event)) {
         event->ignore();
         return;
     }

@@ -7,10 +7,12 @@
 
 class QTimer;
 
-// The text area: Qt's plain-text editor with five differences that a
+// The text area: Qt's plain-text editor with six differences that a
 // writer relies on.
-// - Tab and Shift+Tab never go into the text. They are left to focus
+// - Tab never goes into the text, with any modifier. It is left to focus
 //   navigation; where there is nowhere else to go, the focus stays here.
+// - The right button opens the context menu when it comes up, as on
+//   Windows, so that F1 to F6 pressed while it is held reach the text.
 // - Pasting when the clipboard holds nothing does nothing. Qt 6.4 crashes
 //   there (see holdsSomething in tmemo.cpp) and would take the writer's
 //   text with it.
@@ -74,10 +76,13 @@ private:
     bool zoomForKey(const QKeyEvent &event);
     bool contextMenuForKey(const QKeyEvent &event);
     void noteLongRuns(int position, int removed, int added);
+    bool menuWaitsForRelease(const QContextMenuEvent &event);
+    void openMenuOnRelease(const QMouseEvent &event);
     void blinkAgain();
     void stopBlinking();
     bool typing = false;
     bool mending = false;
+    bool menuOnRelease = false;
     int wheelAngle = 0;
     int flashTime = 0; // the desktop's, taken when the window starts
     QTimer *blinkingStops = nullptr;

@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 class TestTMemo : public QObject
 {
@@ -42,6 +43,7 @@ private slots:
     void aRunOfAMillionLettersBreaksAnywhere_data();
     void aRunOfAMillionLettersBreaksAnywhere();
     void shiftF10OpensTheMenuAtTheCaret();
+    void rightButtonOpensTheMenuWhenItComesUp();
 };
 
 void TestTMemo::initTestCase()
@@ -209,6 +211,13 @@ void TestTMemo::tabNeverEntersTheText_data()
     QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
     QTest::newRow("Shift+Tab as Tab")
         << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    // Where no window manager takes them.
+    QTest::newRow("Alt+Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Ctrl+Alt+Tab") << int(Qt::Key_Tab)
+                                  << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Alt+Shift+Tab")
+        << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier);
 }
 
 // The window exactly as built: the text area is its only focus stop, so Tab
@@ -386,6 +395,38 @@ void TestTMemo::shiftF10OpensTheMenuAtTheCaret()
     QTest::keyClick(&memo, Qt::Key_F10);
     QCOMPARE(memo.toPlainText(), QStringLiteral("saluton\nal vi"));
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+// The right button held: F1 to F6 reach the text, and the menu opens as
+// the button comes up, where it comes up.
+void TestTMemo::rightButtonOpensTheMenuWhenItComesUp()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    memo.setPlainText(u"ab"_qs);
+    memo.moveCursor(QTextCursor::End);
+    QWindow &window = *form->windowHandle();
+    const QPoint place = memo.viewport()->mapTo(form.get(), QPoint(40, 40));
+    // A menu that opens is noted and closed: it would hold the test.
+    QPoint openedAt;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, form.get(), [&] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            openedAt = menu->pos();
+            menu->close();
+        }
+    });
+    closer.start(10);
+    QTest::mousePress(&window, Qt::RightButton, {}, place);
+    QCOMPARE(openedAt, QPoint());
+    QTest::keyClick(&memo, Qt::Key_F1);
+    QTest::keyClick(&memo, Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(memo.toPlainText(), u"abŝĈ"_qs);
+
+    QTest::mouseRelease(&window, Qt::RightButton, {}, place + QPoint(5, 3));
+    QCOMPARE(openedAt, window.mapToGlobal(place + QPoint(5, 3)));
+    QCOMPARE(memo.toPlainText(), u"abŝĈ"_qs);
 }
 
 QTEST_MAIN(TestTMemo)
