@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// The About box: the version, the licence, the keys, the menu, undo and redo,
-// with Velnoro's licence text among its details.
+// The About box: the version, the licence, the keys, the menu, what helps
+// without F-keys, undo and redo, with Velnoro's licence text among its
+// details.
 class AboutBox
 {
     Q_DECLARE_TR_FUNCTIONS(AboutBox)
@@ -15,4 +16,5 @@ public:
     static void show(QWidget *parent);
     static QString text();
     static QString licenceText();
+    static QString withoutFKeys();
 };

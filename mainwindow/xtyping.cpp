@@ -51,10 +51,10 @@ qsizetype commonSuffix(QStringView a, QStringView b, qsizetype most)
 
 XTyping::XTyping(TMemo &memo) : QObject(&memo), m_memo(memo), m_action(new QAction(this))
 {
-    m_action->setText(tr("&Type in the x-system"));
+    m_action->setText(itemText());
     m_action->setObjectName(u"typeInXSystem"_qs);
     m_action->setCheckable(true);
-    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+    m_action->setShortcut(shortcut());
     m_action->setShortcutContext(Qt::WindowShortcut);
     connect(m_action, &QAction::toggled, this, &XTyping::switched);
     connect(memo.document(), &QTextDocument::contentsChange, this, &XTyping::noteChange);
@@ -64,6 +64,17 @@ XTyping::XTyping(TMemo &memo) : QObject(&memo), m_memo(memo), m_action(new QActi
 bool XTyping::isOn() const
 {
     return m_action->isChecked();
+}
+
+QString XTyping::itemText()
+{
+    return tr("&Type in the x-system");
+}
+
+// Ctrl+X is cut; Qt's text areas use no Ctrl+Shift+X.
+QKeySequence XTyping::shortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X);
 }
 
 void XTyping::switched(bool on)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QObject>
 
 class QAction;
@@ -38,6 +39,9 @@ public:
     QAction *action() const { return m_action; }
 
     bool isOn() const;
+    // The item's text and its shortcut, Ctrl+Shift+X.
+    static QString itemText();
+    static QKeySequence shortcut();
     static constexpr int caretWidthWhileOn = 3;
     // A word typed longer than this (a key held down) goes on as a new one:
     // the whole word is read again at each key.

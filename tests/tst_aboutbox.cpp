@@ -89,9 +89,19 @@ void TestAboutBox::aboutBox()
     QVERIFY(undoAndRedo.contains(QStringLiteral("Ctrl+")));
     QVERIFY(text.contains(TextConversion::whatItLeavesAlone()));
     // The licence itself, as the program ships it, and where the others are.
+    // Without F-keys: the typing mode with its shortcut, and the dictionary's
+    // commands by their menu items' names.
+    QVERIFY2(text.contains(u"Tajpi per x-sistemo (Ctrl+Shift+X)"_qs), qPrintable(text));
+    QVERIFY(text.contains(u"Ĉapeligi laŭ la vortaro"_qs));
+    QVERIFY(text.contains(u"Kontroli literumadon"_qs));
+    // The licence's words as the program ships it, each paragraph one line
+    // that the box wraps at its own width.
     QFile licence(QStringLiteral(VELNORO_TEST_LICENSE_FILE));
     QVERIFY(licence.open(QIODevice::ReadOnly));
-    QCOMPARE(details, QString::fromUtf8(licence.readAll()));
+    const QString shipped = QString::fromUtf8(licence.readAll());
+    QCOMPARE(details.simplified(), shipped.simplified());
+    QCOMPARE(details.count(u'\n'), shipped.count(u"\n\n"_qs) * 2);
+    QVERIFY(details.contains(u"any person obtaining a copy of this software"_qs));
     // The licence names the year the build sets.
     QVERIFY(details.contains(QStringLiteral("Copyright (c) " VELNORO_YEAR " ")));
     QVERIFY2(text.contains(QStringLiteral("/usr/share/doc/&lt;pako&gt;/copyright")),

@@ -146,6 +146,10 @@
         <translation>Ĝia permesila teksto estas en la detaloj sube. La bibliotekoj, kiujn ĝi uzas, venas kun via sistemo, kiu tenas iliajn permesilojn: en Debian en /usr/share/doc/&lt;pako&gt;/copyright.</translation>
     </message>
     <message>
+        <source>Without F-keys: %1 (%2) turns cx into ĉ as you type, and “%3” and “%4” use the Esperanto dictionary.</source>
+        <translation>Sen F-klavoj: %1 (%2) faras ĉ el cx dum vi tajpas, kaj “%3” kaj “%4” uzas la vortaron de Esperanto.</translation>
+    </message>
+    <message>
         <source>%1 undoes, %2 redoes.</source>
         <translation>%1 malfaras, %2 refaras.</translation>
     </message>
