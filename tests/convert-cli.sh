@@ -137,6 +137,7 @@ rm -r lonely/dictionaries
 mkdir empty
 if unshare --mount --map-root-user true 2>/dev/null; then
     missing_status=0
+    # shellcheck disable=SC2016 # the inner shell expands them
     unshare --mount --map-root-user sh -c 'mount --bind "$1" /usr/share/hunspell && exec "$2" --hats "$3"' \
         sh "$PWD/empty" "$PWD/lonely/velnoro-convert" h-system.txt >missing-dictionary.out \
         2>missing-dictionary.err || missing_status=$?
