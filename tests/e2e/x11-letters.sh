@@ -89,7 +89,7 @@ xdotool key --delay 30 ctrl+a BackSpace
 
 focus "$first"
 xdotool type --delay 30 'a'
-xdotool key --delay 30 Tab shift+Tab
+xdotool key --delay 30 Tab shift+Tab ctrl+Tab alt+Tab ctrl+alt+Tab
 xdotool key --delay 30 F1 F2 F3 F4 F5 F6
 xdotool key --delay 30 shift+F1 shift+F2 shift+F3 shift+F4 shift+F5 shift+F6
 xdotool key --delay 30 ctrl+shift+F3
@@ -98,7 +98,7 @@ xdotool key --delay 30 Caps_Lock F3 Caps_Lock
 xdotool type --delay 30 ' xyz'
 xdotool key --delay 30 shift+Left shift+Left F4
 expected='aŝĝŭĵĥĉŜĜŬĴĤĈŬŭ xĵ'
-check "letters typed through X, Tab typed nothing" equals "$expected" "$(window_text "$first")"
+check "letters typed through X, Tab with any modifier typed nothing" equals "$expected" "$(window_text "$first")"
 
 # A second program keeps its own text. (Under Wine without a window manager
 # the focus does not pass between two programs' windows, so that is left to
@@ -165,6 +165,20 @@ context_menu() { # WINDOW PID KEY...
     shift 2
     menu_at "$window" "$pid" 600 300 "$@"
 }
+
+# The right button held: the letter keys reach the text, and the menu opens
+# only once the button comes up, as on Windows.
+focus "$topmost"
+xdotool key --delay 30 ctrl+a BackSpace
+before=$(window_count "$topmost_pid")
+xdotool mousemove --window "$topmost" 600 300 mousedown 3
+xdotool key --delay 30 F1 shift+F6
+check "no menu while the right button is held" window_count_is "$topmost_pid" "$before"
+xdotool mouseup 3
+check "the menu as the right button comes up" poll 10 window_count_is "$topmost_pid" $((before + 1))
+xdotool key Escape
+poll 10 window_count_is "$topmost_pid" "$before" || echo "the menu did not close" >&2
+check "F-keys with the right button held reach the text" equals "ŝĈ" "$(window_text "$topmost")"
 
 # A letter without its F-key, then an x-system sentence pasted from another
 # program, selected and converted; one undo gives it back.

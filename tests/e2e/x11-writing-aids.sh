@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # What helps a writer without F-keys, in the real program in a real X
 # server, used as a writer uses it: typing in the x-system, turned on with its
-# shortcut; bare text pasted from another program, "Ĉapeligi laŭ la vortaro"
-# from the menu, typing on; a marked word's other reading chosen from the
-# menu at the caret; the spell-check turned on, its red underline seen in a
-# screenshot, and a suggestion chosen.
-#   usage: x11-dictionary.sh PATH-TO-VELNORO
+# shortcut, typos mended on the way; bare text pasted from another program,
+# "Ĉapeligi laŭ la vortaro" from the menu, typing on; a marked word's other
+# reading chosen from the menu at the caret, both ways; the spell-check
+# turned on, its red underline seen in a screenshot, a suggestion chosen, and
+# a paragraph of megabytes pasted with it on; the program without its
+# dictionary.
+#   usage: x11-writing-aids.sh PATH-TO-VELNORO
 # With VELNORO_E2E_WINE=1 the path is a launcher of the Windows build under
 # Wine; VELNORO_E2E_SHOT, if set, names where to keep the screenshot with
 # the underline.
@@ -58,6 +60,25 @@ xdotool type --delay 30 ' cx'
 check "off again, x is x" equals 'Ĉu vi ŝatas ĝin? Linux sx cx' "$(window_text "$window")"
 clear_text
 
+# A writer's hands: a typo mended with Backspace, the x after it; an
+# address, whose @ comes after its first x; capitals; the made letter an
+# undo step of its own.
+xdotool key --delay 30 ctrl+shift+x
+xdotool type --delay 30 'Mi mango'
+xdotool key --delay 30 BackSpace
+xdotool type --delay 30 'xi sxz'
+xdotool key --delay 30 BackSpace
+xdotool type --delay 30 'atas LINUX: sxako.cxambro@example.com https://example.org/cxefpagxo'
+check "typed and mended in the x-system" equals \
+    'Mi manĝi ŝatas LINUX: sxako.cxambro@example.com https://example.org/cxefpagxo' \
+    "$(window_text "$window")"
+clear_text
+xdotool type --delay 30 'sxi'
+xdotool key --delay 30 ctrl+z
+check "one undo after the letter typed after the pair" equals 'ŝ' "$(window_text "$window")"
+xdotool key --delay 30 ctrl+shift+x
+clear_text
+
 # Bare text from another program, its hats put back from the dictionary (the
 # first use reads the dictionary); typing goes on at the caret.
 printf '%s' 'Cu vi povas sangi la pagon cirkau la horo?' | xclip -selection clipboard -i
@@ -83,6 +104,18 @@ focus "$window"
 xdotool key --delay 30 ctrl+z
 check "one undo gives the word back" equals 'li lavis sin' "$(window_text "$window")"
 
+# A reading the dictionary chose offers the word as typed, and the other
+# way round: "pagon" became "paĝon", and the menu at it offers "pagon".
+clear_text
+xdotool type --delay 30 'Mi vidis pagon sin.'
+menu_keys v
+check "the chosen reading" equals 'Mi vidis paĝon sin.' "$(window_text "$window")"
+focus "$window"
+xdotool key --delay 30 Home ctrl+Right ctrl+Right Right
+menu_keys Down Return
+check "the word as typed, chosen from the menu at the marked word" equals \
+    'Mi vidis pagon sin.' "$(window_text "$window")"
+
 # The spell-check, on from the menu: a red wavy underline under the unknown
 # word, in the window as the X server shows it.
 clear_text
@@ -106,5 +139,52 @@ menu_keys Down Return
 check "the suggestion chosen" equals 'Mi vidas ĉiuj' "$(window_text "$window")"
 no_red() { [[ $(red_pixels) -eq 0 ]]; }
 check "no red underline once the word is right" poll 30 no_red
+
+# A paragraph of a megabyte without a line break, pasted with the
+# spell-check on: the window takes keys after it, and closes when asked.
+long_paragraph() { printf 'cxiuj vortoj estas ankoraux tie sen linifino %.0s' $(seq 22500); }
+long_paragraph | xclip -selection clipboard -i
+focus "$window"
+xdotool key --delay 30 ctrl+a ctrl+v ctrl+End
+xdotool type --delay 30 'fi'
+ends_with_fi() { [[ "$(window_text "$window")" == *' fi' ]]; }
+check "a 1 MB paragraph pasted with the spell-check on, typed after" ends_with_fi
+xdotool key --delay 30 ctrl+a BackSpace
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+/usr/bin/python3 "$here/close-window.py" "$window"
+check "the window closes when asked" poll 60 gone
+
+# Without its dictionary (hidden by a mount namespace of the program's own,
+# where the machine allows one): the first command says so in a message
+# box of its own, the text stays, and the second finds the items saying
+# why, with no box again.
+if [[ -z "${VELNORO_E2E_WINE:-}" ]] && unshare --mount --map-root-user true 2>/dev/null; then
+    mkdir "$harness_work/no-dictionary"
+    # shellcheck disable=SC2016 # the inner shell expands them
+    launch unshare --mount --map-root-user sh -c \
+        'mount --bind "$1" /usr/share/hunspell && exec "$2"' sh "$harness_work/no-dictionary" "$app"
+    pid=$launched
+    window=$(window_of "$pid")
+    focus "$window"
+    xdotool type --delay 30 'Cu vi?'
+    before=$(windows_of "$pid" | wc -l)
+    focus "$window"
+    xdotool key shift+F10
+    poll 20 window_count_is $((before + 1)) || echo "the menu did not open" >&2
+    xdotool key --delay 100 v
+    check "no dictionary: a message box says so" poll 20 window_count_is $((before + 1))
+    message=$(windows_of "$pid" | grep -vx "$window" | head -n1)
+    import -window "$message" "$harness_work/no-dictionary.png" 2>/dev/null || true
+    [[ -z "${VELNORO_E2E_NO_DICTIONARY_SHOT:-}" ]] ||
+        cp "$harness_work/no-dictionary.png" "$VELNORO_E2E_NO_DICTIONARY_SHOT"
+    xdotool key Return
+    check "no dictionary: the box closes" poll 20 window_count_is "$before"
+    # The item now says why and does nothing: its letter chooses nothing.
+    menu_keys v Escape
+    check "no dictionary: no box the second time" window_count_is "$before"
+    check "no dictionary: the text stays as typed" equals 'Cu vi?' "$(window_text "$window")"
+else
+    echo "SKIP: the program without its dictionary (no mount namespace here, or Wine)"
+fi
 
 finish x11-writing-aids
