@@ -339,24 +339,35 @@ int runDictionary(int runs)
                 "(paste) | %.3f | | <= 1.5 | %s |\n",
                 runs, h, p, h / p, h / p <= 1.5 ? "yes" : "NO");
 
-    TForm1 window;
-    showAndWaitForFirstPaint(window, *window.Memo1->viewport());
-    window.Memo1->setPlainText(bare);
-    QTextCursor cursor = window.Memo1->textCursor();
-    cursor.setPosition(int(bare.size() / 2));
-    window.Memo1->setTextCursor(cursor);
-    QCoreApplication::processEvents();
-    // Off first, then on, each after keys to warm up: the switch itself
-    // draws the view anew, which is no key's cost.
+    // Two windows with the same text, the spell-check off in one and on in
+    // the other, the same keys typed in both in turns at the same place: the
+    // text each key lands in is the same. Bare words and spaces, as a writer
+    // types them, a new line every 40 keys, as in the key rows above.
+    std::unique_ptr<TForm1> windows[2];
+    for (const bool spelling : {false, true}) {
+        auto &window = windows[spelling];
+        window = std::make_unique<TForm1>();
+        showAndWaitForFirstPaint(*window, *window->Memo1->viewport());
+        window->Memo1->setPlainText(bare);
+        QTextCursor cursor = window->Memo1->textCursor();
+        cursor.setPosition(int(bare.size() / 2 / 80 * 80));
+        window->Memo1->setTextCursor(cursor);
+        turnSpellCheck(*window, spelling);
+        QCoreApplication::processEvents();
+    }
+    const QString typed = QStringLiteral("cu vi sangis gin hodiau ");
     std::vector<Nanoseconds> on, off;
     const int samples = 400 * runs;
-    for (const bool spelling : {false, true}) {
-        turnSpellCheck(window, spelling);
-        QCoreApplication::processEvents();
-        for (int i = -50; i < samples; ++i) {
-            const Nanoseconds t = timeKey(*window.Memo1, Qt::Key_X, QStringLiteral("x"));
+    for (int i = -50; i < samples; ++i) {
+        const QChar letter = typed[(i + 50) % typed.size()];
+        const Qt::Key key =
+            letter == u' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + letter.unicode() - u'a');
+        for (const bool spelling : {false, true}) {
+            const Nanoseconds t = timeKey(*windows[spelling]->Memo1, key, QString(letter));
             if (i >= 0)
                 (spelling ? on : off).push_back(t);
+            if (i % 40 == 39)
+                pressEnter(*windows[spelling]->Memo1);
         }
     }
     const double onMedian = quantile(on, 0.5), offMedian = quantile(off, 0.5);

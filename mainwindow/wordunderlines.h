@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 class AmbiguousWords;
 class SpellCheck;
@@ -17,7 +19,8 @@ class WordKnowledge;
 // changes, and of a long paragraph only its lines in view: a paste, a key
 // or a scroll in a text of many megabytes costs no more with the check on.
 // The underlines are the text area's extra selections, drawn over the text:
-// the text itself and its undo steps never change.
+// the text itself and its undo steps never change. The word being typed is
+// checked once the caret leaves its end.
 class WordUnderlines : public QObject
 {
     Q_OBJECT
@@ -27,11 +30,40 @@ public:
     WordUnderlines(TMemo &memo, SpellCheck &spellCheck, AmbiguousWords &ambiguous,
                    Dictionary dictionary);
 
+    struct ShownText;
+
 private:
+    // An underline as places in the text.
+    struct Underline
+    {
+        int start;
+        int length;
+        enum Kind { Mark, Flagged } kind;
+        bool operator==(const Underline &other) const
+        {
+            return start == other.start && length == other.length && kind == other.kind;
+        }
+    };
+    // What the view showed at an update: where, and after which edit.
+    struct ViewState
+    {
+        int from = -1;
+        int to = -1;
+        quint64 edits = 0;
+        bool operator==(const ViewState &other) const
+        {
+            return from == other.from && to == other.to && edits == other.edits;
+        }
+    };
+
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void updateSoon();
+    void updateAnewSoon();
     void update();
-    QList<QTextEdit::ExtraSelection> spellingUnderlines(int from, int to) const;
-    bool sameAsShown(const QList<QTextEdit::ExtraSelection> &underlines) const;
+    QList<Underline> drawn() const;
+    void appendFlagged(int from, int to, QList<Underline> &underlines);
+    QList<std::pair<int, int>> flaggedWords(const ShownText &shown, qsizetype typedEnd = -1) const;
 
     TMemo &m_memo;
     // Kept from the start: while the text area is destroyed, its viewport
@@ -40,6 +72,17 @@ private:
     SpellCheck &m_spellCheck;
     AmbiguousWords &m_ambiguous;
     const Dictionary m_dictionary;
-    QTimer m_pending;
+    bool m_pending = false;
+    QTimer m_settled;
+    quint64 m_edits = 0;
+    ViewState m_lastView;
+    bool m_stale = false;
+    // Where the text typed last ends, while the caret is there.
+    int m_typedEnd = -1;
+    // The underlines set, whose places the text moves as it changes.
+    QList<QTextEdit::ExtraSelection> m_selections;
+    // The flagged words of lines read before, by the line's text; asked
+    // anew when the spell-check changes (an ignored word).
+    QHash<QString, QList<std::pair<int, int>>> m_flaggedInLine;
     bool m_drawn = false;
 };

@@ -258,10 +258,17 @@ void TestDictionaryTools::spellCheckUnderlinesAndSuggests()
     QCOMPARE(memo.toPlainText(), u"Mi sxatas ĉiuj CJK mp3"_qs);
     QTRY_COMPARE(waved(memo), QStringList{u"sxatas"_qs});
 
-    // Typing on is checked as it comes.
+    // Typing on is checked word by word: half a word at the caret is no
+    // word yet, and is checked once the caret leaves it.
     memo.moveCursor(QTextCursor::End);
     QTest::keyClicks(&memo, u" gxi"_qs);
+    QCoreApplication::processEvents();
+    QCOMPARE(waved(memo), QStringList{u"sxatas"_qs});
+    QTest::keyClick(&memo, Qt::Key_Space);
     QTRY_COMPARE(waved(memo), QStringList({u"sxatas"_qs, u"gxi"_qs}));
+    QTest::keyClicks(&memo, u"bonvoul"_qs);
+    QTest::keyClick(&memo, Qt::Key_Left);
+    QTRY_COMPARE(waved(memo), QStringList({u"sxatas"_qs, u"gxi"_qs, u"bonvoul"_qs}));
 }
 
 void TestDictionaryTools::ignoredWordStaysIgnored()

@@ -63,13 +63,22 @@ QStringList waved(const TMemo &memo)
     return underlined(memo, QTextCharFormat::SpellCheckUnderline);
 }
 
-// Some 40,000 words ("vorto" and, every fourth, "cxiuj") in lines or as one
+// A word of its own for each number: "vortoab", "vortoac", ...
+QString wordOf(const QString &stem, int number)
+{
+    QString word = stem;
+    for (; number > 0; number /= 26)
+        word += QChar(u'a' + number % 26);
+    return word;
+}
+
+// Some 40,000 words, every fourth "cxiuj", in lines that differ or as one
 // paragraph.
-QString longText(bool oneParagraph)
+QString longText(bool oneParagraph, const QString &stem = u"vorto"_qs)
 {
     QStringList lines;
     for (int i = 0; i < 10000; ++i)
-        lines << u"vorto vorto vorto cxiuj"_qs;
+        lines << wordOf(stem, i) + u" vorto vorto cxiuj"_qs;
     return lines.join(oneParagraph ? u' ' : u'\n');
 }
 
@@ -135,7 +144,7 @@ void TestWordUnderlines::onlyTheWordsInViewAreRead()
     const qsizetype before = countingDictionary.asked;
     if (change == u"pasted") {
         memo.selectAll();
-        memo.insertPlainText(longText(oneParagraph));
+        memo.insertPlainText(longText(oneParagraph, u"alia"_qs));
     } else if (change == u"typed in the middle") {
         memo.setTextCursor(middle);
         memo.ensureCursorVisible();
@@ -145,7 +154,7 @@ void TestWordUnderlines::onlyTheWordsInViewAreRead()
     } else if (change == u"resized") {
         memo.resize(900, 600);
     } else {
-        memo.zoomBy(4);
+        memo.zoomBy(-4);
     }
     QVERIFY(settled(before));
     QTRY_VERIFY(!waved(memo).isEmpty());
