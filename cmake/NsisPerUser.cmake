@@ -30,6 +30,12 @@ function(velnoro_per_user_nsis_template template_in template_out)
         "@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@")
     velnoro_replace_in_nsis_template("HKLM \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
         "HKCU \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")
+    # The uninstaller takes away the program's own key and leaves the
+    # vendor's above it, empty: removing Velnoro leaves nothing of its own.
+    set(vendor_key "Software\\@CPACK_PACKAGE_VENDOR@")
+    set(own_key "${vendor_key}\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@")
+    velnoro_replace_in_nsis_template("  DeleteRegKey /ifempty SHCTX \"${own_key}\"\n"
+        "  DeleteRegKey /ifempty SHCTX \"${own_key}\"\n  DeleteRegKey /ifempty SHCTX \"${vendor_key}\"\n")
     # The target goes before anything that shapes the installer's header:
     # right after the script's first line, a comment.
     string(FIND "${template}" "\n" first_line_end)

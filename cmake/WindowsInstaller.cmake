@@ -5,6 +5,9 @@ set(CPACK_PACKAGE_FILE_NAME "velnoro-${PROJECT_VERSION}-win64")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Velnoro")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Velnoro")
 set(CPACK_PACKAGE_EXECUTABLES "velnoro;Velnoro")
+# The Start menu's entry points at velnoro.exe where it is, at the top of
+# the install folder (CPack's default is a folder "bin" that is not there).
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 
 set(CPACK_NSIS_PACKAGE_NAME "Velnoro ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")

@@ -21,7 +21,8 @@ foreach(gone IN ITEMS "RequestExecutionLevel admin" "SetShellVarContext all"
     endif()
 endforeach()
 foreach(wanted IN ITEMS "RequestExecutionLevel user" "SetShellVarContext current"
-        "@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@")
+        "@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
+        "DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"")
     string(FIND "${made}" "${wanted}" at)
     if(at EQUAL -1)
         fail("the made script lacks ${wanted}")

@@ -23,7 +23,8 @@ export VELNORO_WINDOW_CLASS=velnoro.exe
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 WINEPREFIX="$harness_work/prefix"
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# winemenubuilder would put the Start menu on this machine's own desktop menu.
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 stop_wine() { "$wineserver" -k 2>/dev/null; }
 on_exit stop_wine
 "$wine" wineboot -i >/dev/null 2>&1
@@ -48,6 +49,12 @@ installer)
     check "Start menu entry" grep -q 'Velnoro.*\.lnk$' <<<"$(start_menu_entries)"
     check "uninstaller registered with the program's icon" has_uninstall_entry
     check "the licences are installed beside the program" bash "$here/licences.sh" "$programs"
+    # Started as a user starts it: its Start menu entry, opened by the shell.
+    "$wine" start /unix "$(grep '/Velnoro\.lnk$' <<<"$(start_menu_entries)")"
+    program_window() { [[ -n "$(windows_of 0)" ]]; }
+    check "the Start menu entry starts Velnoro" poll 60 program_window
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
     ;;
 *)
     echo "$usage" >&2
@@ -123,14 +130,76 @@ if [[ "$mode" == zip ]]; then
     "$wineserver" -w
 fi
 
+# The uninstaller finishes from a copy of itself.
+gone() { "$wineserver" -w; [[ ! -e "$1" ]]; }
+# A value of the prefix's registry, every letter kept.
+registry_value() { # KEY NAME
+    /usr/bin/python3 "$here/registry-value.py" "$WINEPREFIX/user.reg" "$1" "$2"
+}
+# Removes Velnoro as Settings › Apps does, by the command its uninstall
+# entry holds (silently here), and checks that nothing of it is left: its
+# folder, its Start menu entry, and any registry key or file of its own.
+uninstall_as_settings_does() { # WHAT FOLDER
+    local command
+    command=$(registry_value 'Software\Microsoft\Windows\CurrentVersion\Uninstall\Velnoro' \
+        UninstallString)
+    "$wine" "${command//\"/}" /S
+    check "$1, uninstalled by its entry: its folder is gone" poll 30 gone "$2"
+    check "$1, uninstalled: the Start menu entry is gone" equals "" "$(start_menu_entries)"
+    check "$1, uninstalled: nothing of it in the registry" equals "" \
+        "$(grep -ai velnoro "$WINEPREFIX/user.reg" "$WINEPREFIX/system.reg")"
+    check "$1, uninstalled: no file of its own" equals "" \
+        "$(find "$WINEPREFIX/drive_c" -iname '*velnoro*' 2>/dev/null)"
+}
+# What Windows reads of a shortcut: its target as the names of the folders
+# on the way, in UTF-16 (Wine's shell32 writes a lossy ANSI copy beside
+# them, and resolves shortcuts through that, so that under Wine alone a
+# shortcut into a folder named beyond its ANSI code page does not start).
+shortcut_names() { # LNK-FILE TEXT
+    /usr/bin/python3 -c 'import sys; sys.exit(open(sys.argv[1], "rb").read().find(sys.argv[2].encode("utf-16-le")) < 0)' "$1" "$2"
+}
+# Installs silently with the installer's own arguments, checks where it
+# went and every path the installer wrote, and removes it again.
+install_elsewhere() { # WHAT WINDOWS-FOLDER UNIX-FOLDER START-MENU [INSTALLER-ARGUMENTS]
+    local what=$1 folder=$2 unix_folder=$3 start_menu=$4
+    shift 4
+    (cd "$(dirname "$target")" && "$wine" cmd /c "$(basename "$target") /S $*")
+    "$wineserver" -w
+    check "$what: installed there" test -f "$unix_folder/velnoro.exe"
+    check "$what: the uninstall entry keeps every letter" equals \
+        "\"$folder\\Uninstall.exe\" $folder\\velnoro.exe" \
+        "$(registry_value 'Software\Microsoft\Windows\CurrentVersion\Uninstall\Velnoro' \
+            UninstallString) $(registry_value \
+            'Software\Microsoft\Windows\CurrentVersion\Uninstall\Velnoro' DisplayIcon)"
+    check "$what: the install folder's key keeps every letter" equals "$folder" \
+        "$(registry_value 'Software\Velnoro developers\Velnoro' @)"
+    for shortcut in Velnoro Uninstall; do
+        check "$what: its $shortcut shortcut names the folder's every letter" shortcut_names \
+            "$start_menu/Velnoro ${version%.*.*}/$shortcut.lnk" "${folder##*\\}"
+    done
+    uninstall_as_settings_does "$what" "$unix_folder"
+}
+
 if [[ "$mode" == installer ]]; then
-    "$wine" "$programs/Uninstall.exe" /S
-    # The uninstaller finishes from a copy of itself.
-    folder_gone() { "$wineserver" -w; [[ ! -e "$programs" ]]; }
-    check "uninstalled: the program's folder is gone" poll 30 folder_gone
-    check "uninstalled: the Start menu entry is gone" equals "" "$(start_menu_entries)"
-    no_uninstall_entry() { ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1; }
-    check "uninstalled: the registry entry is gone" no_uninstall_entry
+    uninstall_as_settings_does "the default folder" "$programs"
+    # Into a folder named with Esperanto letters.
+    install_elsewhere "a folder named in Esperanto" 'C:\Programoj ĉĝĥ\Velnoro' \
+        "$WINEPREFIX/drive_c/Programoj ĉĝĥ/Velnoro" "$start_menu" '/D=C:\Programoj ĉĝĥ\Velnoro'
+    # For an account named with Esperanto letters: its profile's folders,
+    # where Windows looks them up, named so too.
+    profile='C:\users\Ĵurnalisto Ŝanĝulo'
+    shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+    esperanto_start_menu="$profile\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs"
+    "$wine" reg add "$shell_folders" /v 'Local AppData' /t REG_EXPAND_SZ \
+        /d "$profile\\AppData\\Local" /f >/dev/null
+    "$wine" reg add "$shell_folders" /v Programs /t REG_EXPAND_SZ /d "$esperanto_start_menu" /f \
+        >/dev/null
+    "$wineserver" -w
+    esperanto_user="$WINEPREFIX/drive_c/users/Ĵurnalisto Ŝanĝulo"
+    start_menu="$esperanto_user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+    install_elsewhere "an account named in Esperanto" \
+        "$profile\\AppData\\Local\\Programs\\Velnoro" \
+        "$esperanto_user/AppData/Local/Programs/Velnoro" "$start_menu"
 fi
 
 finish "wine-session $mode"
