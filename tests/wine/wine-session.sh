@@ -108,6 +108,30 @@ if [[ "$mode" == zip ]]; then
     (cd "$accented" && converted --hats --in-place malnova.txt) || true
     check "velnoro-convert.exe under Wine: hats from the dictionary, in place" equals \
         "Ĉu vi povas ŝanĝi la paĝon?" "$(tr -d '\r' <"$accented/malnova.txt")"
+    # In a console (a terminal of its own here, which Wine makes the
+    # program's console): every letter shown, at the console's own code page
+    # and after chcp 65001, in the help, the text and a file's name.
+    in_console() { # COMMAND-LINE
+        (cd "$accented" && script -qec "$wine cmd /c '$1'" /dev/null) |
+            sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | tr -d '\r'
+    }
+    check "velnoro-convert.exe in a console: the help's letters" grep -qF \
+        '"Ĉapeligi laŭ la' <<<"$(in_console 'velnoro-convert.exe --help')"
+    check "velnoro-convert.exe in a console: the text's letters, after chcp 65001" grep -qxF \
+        'Ĉu vi ŝatas ĝin?' <<<"$(in_console 'chcp 65001 >nul & velnoro-convert.exe --from-x leterĉo.txt')"
+    check "velnoro-convert.exe in a console: a file's name in a message" grep -qF \
+        'mankas-ĉ.txt:' <<<"$(in_console 'velnoro-convert.exe --from-x mankas-ĉ.txt')"
+    missing_status=0
+    (cd "$accented" && "$wine" velnoro-convert.exe --from-x 'mankas ĉ.txt' 2>"$harness_work/missing.err") ||
+        missing_status=$?
+    check "velnoro-convert.exe, standard error to a file: the name's letters, in UTF-8, status 1" \
+        equals "1 yes" "$missing_status $(grep -qF 'mankas ĉ.txt:' "$harness_work/missing.err" && echo yes)"
+    # From a Unix pipe, whose writer is gone once it has written.
+    pipe_status=0
+    printf 'Cxu bone\r\n' | "$wine" "$accented/velnoro-convert.exe" --from-x >"$harness_work/piped" ||
+        pipe_status=$?
+    check "velnoro-convert.exe reads a pipe to its end" equals "$(printf 'Ĉu bone\r\n' | od -c) 0" \
+        "$(od -c <"$harness_work/piped") $pipe_status"
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
     wine_launcher "$launcher" "$exe"
