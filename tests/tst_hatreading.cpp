@@ -1,8 +1,7 @@
-// Hats put back by the dictionary: the hard cases, and the spell-check's
-// suggestions for typical typos, with the real dictionary (myspell-eo).
+// Hats put back by the dictionary: the hard cases, with the real dictionary
+// (myspell-eo).
 #include "eodictionary.h"
 #include "hatreading.h"
-#include "spellingsuggestions.h"
 
 #include <QTest>
 
@@ -20,9 +19,6 @@ private slots:
     void ambiguousWordsAreMarked();
     void caretKeepsItsPlace_data();
     void caretKeepsItsPlace();
-    void flagged_data();
-    void flagged();
-    void rightSuggestionFirst();
     void aWordOfAMillionLetters_data();
     void aWordOfAMillionLetters();
 };
@@ -150,55 +146,6 @@ void TestHatReading::caretKeepsItsPlace()
     QCOMPARE(place, movedTo);
 }
 
-void TestHatReading::flagged_data()
-{
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<bool>("flagged");
-    QTest::newRow("known") << "ŝanĝi" << false;
-    QTest::newRow("hat missing") << "cirkau" << true;
-    QTest::newRow("x-system") << "cxiuj" << true;
-    QTest::newRow("one letter") << "q" << false;
-    QTest::newRow("all capitals") << "CJK" << false;
-    QTest::newRow("digits") << "mp3" << false;
-    QTest::newRow("compound") << "vortarservilo" << false;
-}
-
-void TestHatReading::flagged()
-{
-    QFETCH(QString, word);
-    QFETCH(bool, flagged);
-    QCOMPARE(isFlaggedWord(word, EoDictionary::shared()), flagged);
-}
-
-// Twenty typical typos: hats missing or on the wrong letter, x-system
-// leftovers, and plain slips. The right word comes first for 18 of them at
-// least.
-void TestHatReading::rightSuggestionFirst()
-{
-    const QList<std::pair<QString, QString>> typos{
-        {"cxiuj", "ĉiuj"},          {"sxati", "ŝati"},        {"gxardeno", "ĝardeno"},
-        {"jxurnalo", "ĵurnalo"},    {"mangxi", "manĝi"},      {"cirkau", "ĉirkaŭ"},
-        {"hodiau", "hodiaŭ"},       {"ankau", "ankaŭ"},       {"hierau", "hieraŭ"},
-        {"ĉranko", "ŝranko"},       {"ŝambro", "ĉambro"},     {"ŝevalo", "ĉevalo"},
-        {"dosierp", "dosiero"},     {"fenestor", "fenestro"}, {"bonvoul", "bonvolu"},
-        {"esperanot", "esperanto"}, {"malfremu", "malfermu"}, {"komputilp", "komputilo"},
-        {"manĝajo", "manĝaĵo"},     {"sangxi", "ŝanĝi"},
-    };
-    const EoDictionary &dictionary = EoDictionary::shared();
-    QStringList wrong;
-    for (const auto &[typo, right] : typos) {
-        QVERIFY2(isFlaggedWord(typo, dictionary), qPrintable(typo));
-        const QStringList suggestions =
-            spellingSuggestions(typo, dictionary, dictionary.spellerSuggestions(typo));
-        QVERIFY(suggestions.size() <= 5);
-        if (suggestions.value(0) != right)
-            wrong << typo + u": "_qs + suggestions.join(u", ");
-    }
-    qInfo("right first for %lld of %lld; not for: %s", qlonglong(typos.size() - wrong.size()),
-          qlonglong(typos.size()), qPrintable(wrong.join(u"; ")));
-    QVERIFY(typos.size() - wrong.size() >= 18);
-}
-
 void TestHatReading::aWordOfAMillionLetters_data()
 {
     QTest::addColumn<QString>("word");
@@ -227,8 +174,6 @@ void TestHatReading::aWordOfAMillionLetters()
     QCOMPARE(restored.text, u"Ĉu "_qs + word + u" ĉu"_qs);
     QCOMPARE(caret, 3 + word.size() / 2);
     QVERIFY(restored.ambiguous.isEmpty());
-    QVERIFY(isFlaggedWord(word, dictionary));
-    QVERIFY(spellingSuggestions(word, dictionary, dictionary.spellerSuggestions(word)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestHatReading)

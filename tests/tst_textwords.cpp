@@ -1,0 +1,44 @@
+// The words the dictionary reads in a text: runs of letters and the digits
+// that stick to them, in the chunks that are not left alone.
+#include "textwords.h"
+
+#include <QTest>
+
+class TestTextWords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void words_data();
+    void words();
+};
+
+void TestTextWords::words_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("words and punctuation")
+        << "Ĉu vi, (ŝi)?" << QStringList({u"Ĉu"_qs, u"vi"_qs, u"ŝi"_qs});
+    QTest::newRow("a slash between two words") << "kaj/aŭ" << QStringList({u"kaj"_qs, u"aŭ"_qs});
+    QTest::newRow("digits stick to letters") << "mp3 2024" << QStringList({u"mp3"_qs, u"2024"_qs});
+    QTest::newRow("combining marks belong to the word")
+        << u"c\u0302u"_qs << QStringList{u"c\u0302u"_qs};
+    QTest::newRow("addresses and paths are no words")
+        << "vidu https://example.org/sxi /usr/share kaj" << QStringList({u"vidu"_qs, u"kaj"_qs});
+    QTest::newRow("lines as the text area holds them")
+        << u"unu\u2029du\ntri"_qs << QStringList({u"unu"_qs, u"du"_qs, u"tri"_qs});
+    QTest::newRow("nothing but spaces") << "  \t " << QStringList();
+}
+
+void TestTextWords::words()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QStringList found;
+    forEachTextWord(
+        text, [&](qsizetype start, qsizetype length) { found << text.sliced(start, length); });
+    QCOMPARE(found, words);
+}
+
+QTEST_APPLESS_MAIN(TestTextWords)
+#include "tst_textwords.moc"
