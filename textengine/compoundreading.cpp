@@ -46,12 +46,22 @@ void CompoundReading::addRoot(const QString &root)
         m_roots.insert(root);
 }
 
-QString CompoundReading::rootOf(const QString &dictionaryForm)
+QString CompoundReading::rootOf(const QString &form)
 {
-    static const QString vowels = u"oaei"_qs;
-    if (dictionaryForm.size() > 3 && vowels.contains(dictionaryForm.back()))
-        return dictionaryForm.chopped(1);
-    return dictionaryForm;
+    QStringView root(form);
+    if (root.size() > 3 && root.endsWith(u'n'))
+        root.chop(1);
+    if (root.size() > 3 && root.endsWith(u'j'))
+        root.chop(1);
+    static const std::array<QStringView, 8> endings{u"as", u"is", u"os", u"us",
+                                                    u"o",  u"a",  u"e",  u"i"};
+    for (const QStringView ending : endings) {
+        if (root.size() > ending.size() + 2 && root.endsWith(ending))
+            return root.chopped(ending.size()).toString();
+    }
+    if (root.size() > 3 && root.endsWith(u'u'))
+        root.chop(1);
+    return root.toString();
 }
 
 bool CompoundReading::reads(QStringView word) const
@@ -105,7 +115,7 @@ bool CompoundReading::readsRoots(QStringView body, qsizetype start, bool prefixe
 {
     // Each root tried: where it starts, where it ends, and what is tried next
     // with it.
-    enum class Next { Root, Ending, FollowingRoot, AfterLinkingO };
+    enum class Next { Root, Ending, FollowingRoot, AfterLinkingO, Shorter };
     struct Root
     {
         qsizetype at;
@@ -147,14 +157,15 @@ bool CompoundReading::readsRoots(QStringView body, qsizetype start, bool prefixe
             if (root.end < size && mayFollow)
                 roots.push_back(firstRootAt(root.end));
             break;
-        case Next::AfterLinkingO: {
-            const qsizetype end = root.end;
+        case Next::AfterLinkingO:
+            root.next = Next::Shorter;
+            if (root.end + 1 < size && body[root.end] == u'o' && mayFollow)
+                roots.push_back(firstRootAt(root.end + 1));
+            break;
+        case Next::Shorter:
             root.next = Next::Root;
             --root.end;
-            if (end + 1 < size && body[end] == u'o' && mayFollow)
-                roots.push_back(firstRootAt(end + 1));
             break;
-        }
         }
     }
     return false;

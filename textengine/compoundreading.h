@@ -8,8 +8,8 @@
 #include <vector>
 
 // Reads a word the dictionary lists only in parts: roots, affixes and an
-// ending, as Esperanto builds its words ("vortarservilo" from vort, ar,
-// serv, il and o): prefixes, up to three roots of three letters or more,
+// ending, as Esperanto builds its words ("vortarservilo" from vortar, serv,
+// il and o): prefixes, up to three roots of three letters or more,
 // each but the last maybe followed by a linking o ("vortotrovilo"), then
 // suffixes, then the ending. One root alone needs a prefix or a suffix:
 // the reading is for words the dictionary lists only in parts. Prefixes
@@ -30,9 +30,11 @@ public:
 
     qsizetype rootCount() const { return m_roots.size(); }
 
-    // A dictionary form without its ending, as roots are stored: "vorto"
-    // gives "vort", "bela" "bel", "kuri" "kur"; other words stay whole.
-    static QString rootOf(const QString &dictionaryForm);
+    // A word in small letters without its grammatical endings, as roots are
+    // stored and as the words of one family share it: "vorto" and "vortojn"
+    // give "vort", "bela" "bel", "kuri" and "kuru" "kur"; words of three
+    // letters and words without an ending stay whole.
+    static QString rootOf(const QString &form);
 
 private:
     bool readsBody(QStringView body, QStringList &roots) const;

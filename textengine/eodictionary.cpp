@@ -106,25 +106,6 @@ std::string utf8(const QString &word)
     return word.toStdString();
 }
 
-// A word without its grammatical ending: the words of one family share it.
-QString rootOfForm(const QString &word)
-{
-    QStringView root(word);
-    if (root.size() > 3 && root.endsWith(u'n'))
-        root.chop(1);
-    if (root.size() > 3 && root.endsWith(u'j'))
-        root.chop(1);
-    static const std::array<QStringView, 8> endings{u"as", u"is", u"os", u"us",
-                                                    u"o",  u"a",  u"e",  u"i"};
-    for (const QStringView ending : endings) {
-        if (root.size() > ending.size() + 2 && root.endsWith(ending))
-            return root.chopped(ending.size()).toString();
-    }
-    if (root.size() > 3 && root.endsWith(u'u'))
-        root.chop(1);
-    return root.toString();
-}
-
 } // namespace
 
 EoDictionary::EoDictionary(const QStringList &folders)
@@ -255,7 +236,7 @@ void EoDictionary::readCounts()
         const QString word = line.first(tab);
         const qint64 count = QStringView(line).sliced(tab + 1).toLongLong();
         m_counts.insert(word, count);
-        m_rootCounts[rootOfForm(word)] += count;
+        m_rootCounts[CompoundReading::rootOf(word)] += count;
     }
 }
 
@@ -295,7 +276,7 @@ bool EoDictionary::knowsOnlyByParts(const QString &word) const
 qint64 EoDictionary::frequency(const QString &word) const
 {
     const QString small = word.toLower();
-    return 8 * m_counts.value(small) + m_rootCounts.value(rootOfForm(small));
+    return 8 * m_counts.value(small) + m_rootCounts.value(CompoundReading::rootOf(small));
 }
 
 qint64 EoDictionary::partsFrequency(const QString &word) const

@@ -8,22 +8,18 @@
 
 namespace {
 
-// The readings the dictionary knows, the most frequent first.
-QStringList knownReadings(const QString &word, const WordKnowledge &dictionary)
+// The readings the dictionary knows but the word itself, the most frequent
+// first.
+QStringList otherKnownReadings(const QString &word, const WordKnowledge &dictionary)
 {
-    QStringList known;
-    for (const QString &reading : readingsOf(word)) {
-        if (reading != word && dictionary.knows(reading))
-            known.append(reading);
-    }
-    std::stable_sort(known.begin(), known.end(), [&](const QString &a, const QString &b) {
-        return dictionary.frequency(a) > dictionary.frequency(b);
-    });
+    QStringList known = readWord(word, dictionary).known;
+    known.removeAll(word);
     return known;
 }
 
-// The word with one of its letters with a hat turned into another: the F-key
-// next to the right one ("ĉranko" for "ŝranko"). The most frequent first.
+// The word with one of its letters with a hat turned into another of the
+// six, as the wrong F-key gives it ("ĉranko" for "ŝranko"). The most
+// frequent first.
 QStringList otherHats(const QString &word, const WordKnowledge &dictionary)
 {
     QStringList known;
@@ -105,13 +101,13 @@ QStringList spellingSuggestions(const QString &word, const WordKnowledge &dictio
     if (fromX != word) {
         if (dictionary.knows(fromX))
             suggestions.add(fromX);
-        suggestions.add(knownReadings(fromX, dictionary));
+        suggestions.add(otherKnownReadings(fromX, dictionary));
     }
-    suggestions.add(knownReadings(word, dictionary));
+    suggestions.add(otherKnownReadings(word, dictionary));
     suggestions.add(otherHats(word, dictionary));
     const QString bare = withoutHats(word);
     if (bare != word)
-        suggestions.add(knownReadings(bare, dictionary));
+        suggestions.add(otherKnownReadings(bare, dictionary));
     suggestions.add(spellerSuggestions);
     return suggestions.list();
 }
