@@ -14,8 +14,8 @@
 #include "appsetup.h"
 #include "dictionarytools.h"
 #include "eodictionary.h"
+#include "hatreading.h"
 #include "letters.h"
-#include "textareamenu.h"
 #include "textconversion.h"
 #include "tform1.h"
 #include "xsystem.h"
@@ -273,7 +273,7 @@ qint64 peakMemoryKb()
 
 void turnSpellCheck(TForm1 &window, bool on)
 {
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(window));
+    const std::unique_ptr<QMenu> menu(window.createMemo1Menu());
     for (QAction *action : menu->actions()) {
         if (action->objectName() == QLatin1String("checkSpelling") && action->isChecked() != on)
             action->trigger();
@@ -463,6 +463,51 @@ int runParagraph(int runs)
     return 0;
 }
 
+// The window's costs on one 5 MB paragraph, each from the command to the
+// window ready again: the commands' own work on the text, apart from Qt
+// replacing the document and laying out the paragraph, which stay on the
+// window's thread.
+int runWindowThread()
+{
+    const QString paragraph = oneParagraph(bareRealText(), 5 * 1000 * 1000);
+    const QString xText = toXSystem(paragraph);
+    const EoDictionary &dictionary = EoDictionary::shared();
+    const auto row = [](const char *what, Nanoseconds time) {
+        std::printf("| %s, one 5 MB paragraph | %.0f ms |\n", what, double(time) / 1e6);
+        std::fflush(stdout);
+    };
+    const auto timed = [](const std::function<void()> &act) {
+        QElapsedTimer timer;
+        timer.start();
+        act();
+        QCoreApplication::processEvents();
+        return Nanoseconds(timer.nsecsElapsed());
+    };
+    row("the x-system conversion's own work", timed([&] { fromXSystem(xText); }));
+    row("the hats' own work", timed([&] { restoreHats(paragraph, dictionary); }));
+
+    TForm1 window;
+    showAndWaitForFirstPaint(window, *window.Memo1->viewport());
+    QGuiApplication::clipboard()->setText(paragraph);
+    QCoreApplication::processEvents();
+    row("paste (Qt replaces the text and lays the paragraph out)",
+        timed([&] { window.Memo1->paste(); }));
+    row("zoom one step", timed([&] { window.Memo1->zoomBy(1); }));
+    row("the text read from the document", timed([&] { window.Memo1->toPlainText(); }));
+    turnSpellCheck(window, true);
+    QCoreApplication::processEvents();
+    row("the menu, the spell-check on", timed([&] {
+            QTextCursor middle(window.Memo1->document());
+            middle.setPosition(int(paragraph.size() / 2));
+            window.Memo1->setTextCursor(middle);
+            const std::unique_ptr<QMenu> menu(
+                window.createMemo1Menu(window.Memo1->cursorRect().center()));
+        }));
+    row("hats, the whole command", timed([&] { window.dictionaryTools().restoreHats(); }));
+    row("undo", timed([&] { window.Memo1->undo(); }));
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -483,6 +528,10 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("paragraph")) {
         setUpApplication(application);
         return runParagraph(count);
+    }
+    if (mode == QLatin1String("window-thread")) {
+        setUpApplication(application);
+        return runWindowThread();
     }
     if (mode == QLatin1String("convert")) {
         setUpApplication(application);

@@ -56,9 +56,17 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 TForm1::~TForm1() = default;
 
+QMenu *TForm1::createMemo1Menu(const QPoint &place)
+{
+    return TextAreaMenu::create(
+        {*Memo1, *m_dictionaryTools, *m_xTyping, *this,
+         [this](TKeyCode key, TShiftState shift) { Memo1KeyDown(Memo1, key, shift); }},
+        place);
+}
+
 void TForm1::showMemo1ContextMenu(const QPoint &position)
 {
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*this, position));
+    const std::unique_ptr<QMenu> menu(createMemo1Menu(position));
     menu->exec(Memo1->viewport()->mapToGlobal(position));
 }
 

@@ -9,6 +9,7 @@
 
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QStatusBar;
 
 namespace Ui {
@@ -49,6 +50,10 @@ public:
     QLabel *Image1 = nullptr;
     QLabel *Label1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
+
+    // Memo1's context menu, as it opens at `place` in Memo1's viewport; the
+    // caller owns it.
+    QMenu *createMemo1Menu(const QPoint &place = {});
 
     // The dictionary's hats, marks and spell-check in Memo1.
     DictionaryTools &dictionaryTools() const { return *m_dictionaryTools; }

@@ -3,7 +3,6 @@
 #include "formtesting.h"
 #include "release.h"
 #include "storedlayout.h"
-#include "textareamenu.h"
 #include "textconversion.h"
 #include "tform1.h"
 #include "translator.h"
@@ -66,7 +65,7 @@ void TestAboutBox::aboutBox()
             buttons << button->text().remove(QLatin1Char('&'));
         box->accept();
     });
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     actionNamed(*menu, aboutItem())->trigger();
 
     QCOMPARE(title, fromCatalogue("AboutBox", "About Velnoro"));

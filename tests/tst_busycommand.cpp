@@ -2,7 +2,6 @@
 // area's menu only once the menu has closed.
 #include "busycommand.h"
 #include "formtesting.h"
-#include "textareamenu.h"
 #include "tform1.h"
 #include "translator.h"
 
@@ -58,7 +57,7 @@ void TestBusyCommand::menuCommandRunsBusyAfterTheMenuHasGone()
     form->Memo1->insertPlainText(QStringLiteral(" jes"));
     QGuiApplication::clipboard()->setText(QStringLiteral("alglui"));
 
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
+    const std::unique_ptr<QMenu> menu(form->createMemo1Menu());
     QAction *action = actionNamed(*menu, item);
     QVERIFY(action);
     QVERIFY(action->isEnabled());
@@ -87,7 +86,7 @@ void TestBusyCommand::closingTheMenuWithoutACommandLeavesNoWaitCursor()
 {
     const auto form = shownForm();
     QVERIFY(form);
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
+    const std::unique_ptr<QMenu> menu(form->createMemo1Menu());
     menu->popup(form->Memo1->mapToGlobal(QPoint(20, 20)));
     QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
     QTest::keyClick(menu.get(), Qt::Key_Escape);

@@ -5,7 +5,6 @@
 #include "eodictionary.h"
 #include "formtesting.h"
 #include "spellcheck.h"
-#include "textareamenu.h"
 #include "tform1.h"
 #include "translator.h"
 
@@ -27,7 +26,7 @@ QMenu *menuAtWord(TForm1 &form, int position)
 {
     QTextCursor cursor(form.Memo1->document());
     cursor.setPosition(position);
-    return TextAreaMenu::create(form, form.Memo1->cursorRect(cursor).center());
+    return form.createMemo1Menu(form.Memo1->cursorRect(cursor).center());
 }
 
 // The words under an underline of a style, in the order drawn.
@@ -53,13 +52,13 @@ QStringList waved(const QPlainTextEdit &memo)
 
 void restoreHatsByMenu(TForm1 &form)
 {
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     actionNamed(*menu, restoreHatsItem())->trigger();
 }
 
 void turnSpellCheckOn(TForm1 &form)
 {
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     QAction *check = actionNamed(*menu, checkSpellingItem());
     QVERIFY(check->isCheckable());
     QVERIFY(!check->isChecked());
@@ -122,7 +121,7 @@ void TestDictionaryTools::hats()
     QPlainTextEdit &memo = *form.Memo1;
     memo.setPlainText(text);
     select(memo, anchor, position);
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     QAction *hats = actionNamed(*menu, restoreHatsItem());
     // It says what it leaves alone, in Esperanto.
     QCOMPARE(hats->toolTip(), DictionaryTools::whatHatsLeaveAlone());

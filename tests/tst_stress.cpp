@@ -1,6 +1,5 @@
 // Floods and huge texts: no keystroke may be lost or garbled.
 #include "formtesting.h"
-#include "textareamenu.h"
 #include "tform1.h"
 
 #include <QClipboard>
@@ -143,8 +142,7 @@ void TestStress::everyWritingAidOnAWordOfAMillionLetters()
     const auto trigger = [&](const QString &item, int at) {
         QTextCursor place(memo.document());
         place.setPosition(at);
-        const std::unique_ptr<QMenu> menu(
-            TextAreaMenu::create(*form, memo.cursorRect(place).center()));
+        const std::unique_ptr<QMenu> menu(form->createMemo1Menu(memo.cursorRect(place).center()));
         QAction *action = actionNamed(*menu, item);
         QVERIFY2(action, qPrintable(item));
         action->trigger();

@@ -4,7 +4,6 @@
 #include "formtesting.h"
 #include "release.h"
 #include "storedlayout.h"
-#include "textareamenu.h"
 #include "textconversion.h"
 #include "tform1.h"
 #include "translator.h"
@@ -58,15 +57,15 @@ void TestTextAreaMenu::initTestCase()
 void TestTextAreaMenu::menuSpeaksEsperanto()
 {
     TForm1 form;
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     QStringList texts;
     for (const QAction *action : actionsOf(*menu))
         texts << plainText(*action);
-    QCOMPARE(texts,
-             qtEditItems() +
-                 QStringList({insertLetterItem(), convertToLetters(), convertToX(),
-                              typeInXSystemItem(), restoreHatsItem(), checkSpellingItem(),
-                              copyAllItem(), aboutItem()}));
+    QCOMPARE(
+        texts,
+        qtEditItems() +
+            QStringList({insertLetterItem(), convertToLetters(), convertToX(), typeInXSystemItem(),
+                         restoreHatsItem(), checkSpellingItem(), copyAllItem(), aboutItem()}));
     // Each of them is in Esperanto: the catalogue has a word for it.
     QCOMPARE(texts.first(), QStringLiteral("Malfari"));
     QCOMPARE(insertLetterItem(), QStringLiteral("Enmeti literon"));
@@ -108,7 +107,7 @@ void TestTextAreaMenu::letterItemsInsertAsTheirKeys()
     QVERIFY(byMenu);
     byMenu->Memo1->setPlainText(QStringLiteral("saluton"));
     select(*byMenu->Memo1, 1, 5);
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*byMenu));
+    const std::unique_ptr<QMenu> menu(byMenu->createMemo1Menu());
     actionsOf(*actionNamed(*menu, insertLetterItem())->menu()).at(item)->trigger();
 
     TForm1 byKey;
@@ -129,7 +128,7 @@ void TestTextAreaMenu::letterItemIsItsOwnUndoStep()
     QVERIFY(form);
     QPlainTextEdit &memo = *form->Memo1;
     QTest::keyClicks(&memo, QStringLiteral("ab"));
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
+    const std::unique_ptr<QMenu> menu(form->createMemo1Menu());
     actionsOf(*actionNamed(*menu, insertLetterItem())->menu()).at(1)->trigger();
     QTest::keyClicks(&memo, QStringLiteral("in"));
     QCOMPARE(memo.toPlainText(), QStringLiteral("abĝin"));
@@ -148,7 +147,7 @@ void TestTextAreaMenu::copyAllLeavesSelectionAlone()
     select(memo, 5, 2);
     QGuiApplication::clipboard()->setText(QStringLiteral("malnova"));
 
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     actionNamed(*menu, copyAllItem())->trigger();
 
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unu\nĉu du"));

@@ -4,7 +4,6 @@
 #include "formtesting.h"
 #include "release.h"
 #include "storedlayout.h"
-#include "textareamenu.h"
 #include "textconversion.h"
 #include "tform1.h"
 #include "translator.h"
@@ -102,7 +101,7 @@ void TestTextConversion::conversion()
     QPlainTextEdit &memo = *form.Memo1;
     memo.setPlainText(text);
     select(memo, anchor, position);
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     actionNamed(*menu, action)->trigger();
 
     QCOMPARE(memo.toPlainText(), expected);
@@ -142,7 +141,7 @@ void TestTextConversion::writingGoesOnAtTheCaretAfterAConversion()
     cursor.setPosition(4); // after "cxu "
     memo.setTextCursor(cursor);
 
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
+    const std::unique_ptr<QMenu> menu(form->createMemo1Menu());
     actionNamed(*menu, convertToLetters())->trigger();
     QVERIFY(!memo.textCursor().hasSelection());
     QTest::keyClicks(&memo, QStringLiteral("X"));

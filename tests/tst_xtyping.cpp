@@ -2,7 +2,6 @@
 // conversion's rules; undo, pastes, F-keys and input methods; the mode's
 // switch, its shortcut and its signs.
 #include "formtesting.h"
-#include "textareamenu.h"
 #include "tform1.h"
 #include "tmemo.h"
 #include "translator.h"
@@ -21,7 +20,7 @@ namespace {
 
 void switchOn(TForm1 &form)
 {
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(form));
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     QAction *item = actionNamed(*menu, typeInXSystemItem());
     QVERIFY(item->isCheckable());
     QVERIFY(!item->isChecked());
@@ -271,7 +270,7 @@ void TestXTyping::fKeysAndConversionsAsBefore()
     QTest::keyClick(form->Memo1, Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(form->Memo1->toPlainText(), u"ĉxŜ"_qs);
     form->Memo1->selectAll();
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
+    const std::unique_ptr<QMenu> menu(form->createMemo1Menu());
     actionNamed(*menu, convertToX())->trigger();
     QCOMPARE(form->Memo1->toPlainText(), u"cxxxSx"_qs);
 }
@@ -301,7 +300,7 @@ void TestXTyping::shortcutAndSigns()
     QCOMPARE(memo.toPlainText(), QString());
     QCOMPARE(memo.cursorWidth(), XTyping::caretWidthWhileOn);
     QVERIFY(memo.accessibleDescription().contains(u"x-sistemo"_qs));
-    const std::unique_ptr<QMenu> menu(TextAreaMenu::create(*form));
+    const std::unique_ptr<QMenu> menu(form->createMemo1Menu());
     QAction *item = actionNamed(*menu, typeInXSystemItem());
     QVERIFY(item->isChecked());
     QCOMPARE(item->shortcut(), QKeySequence(u"Ctrl+Shift+X"_qs));
