@@ -180,10 +180,12 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() != QEvent::KeyPress)
+            return false;
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         const bool modifierKey = keyEvent->key() == Qt::Key_Shift ||
             keyEvent->key() == Qt::Key_Control || keyEvent->key() == Qt::Key_Alt;
-        if (event->type() == QEvent::KeyPress && !modifierKey) {
+        if (!modifierKey) {
             keys << keyEvent->key();
             modifiers << keyEvent->modifiers();
         }

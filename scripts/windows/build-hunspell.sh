@@ -9,41 +9,26 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 toolchain="$root/cmake/toolchain-mingw-w64-x86_64.cmake"
-cache=${VELNORO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velnoro}
+# shellcheck source=scripts/windows/cache.sh
+. "$root/scripts/windows/cache.sh"
 triplet=x86_64-w64-mingw32
 
 version=$(dpkg-query -W -f='${source:Version}' libhunspell-dev)
 recipe=$(cat "$0" "$toolchain" | sha256sum | cut -c1-12)
-prefix="$cache/hunspell-windows/hunspell-$version-$recipe"
-
-if [[ -f "$prefix/.complete" ]]; then
-    echo "Hunspell for Windows is built already: $prefix" >&2
-    echo "$prefix"
-    exit 0
-fi
-
-work="$cache/hunspell-windows/work"
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-echo "Fetching Debian's hunspell $version source" >&2
-(cd "$work" && bash "$root/scripts/windows/with-deb-src.sh" \
-    apt-get source --download-only "hunspell=$version" >&2)
-(cd "$work" && dpkg-source --no-check -x hunspell_"${version#*:}".dsc src >&2)
+cache_start hunspell-windows "hunspell-$version-$recipe" hunspell "$version"
 
 echo "Building Hunspell for Windows" >&2
 (
-    cd "$work/src"
-    [[ -x configure ]] || autoreconf -fi >"$work/autoreconf.log" 2>&1
-    ./configure --host=$triplet --prefix="$prefix" --disable-shared --enable-static \
+    cd "$cache_work/src"
+    [[ -x configure ]] || autoreconf -fi >"$cache_work/autoreconf.log" 2>&1
+    ./configure --host=$triplet --prefix="$cache_prefix" --disable-shared --enable-static \
         --disable-nls --without-ui --without-readline \
         CC=$triplet-gcc-posix CXX=$triplet-g++-posix CXXFLAGS="-O2 -DHUNSPELL_STATIC" \
-        >"$work/configure.log" 2>&1 || { tail -n 40 "$work/configure.log" >&2; exit 1; }
-    make -C src/hunspell -j"$(nproc)" >"$work/build.log" 2>&1 \
-        || { tail -n 40 "$work/build.log" >&2; exit 1; }
-    make -C src/hunspell install >"$work/install.log" 2>&1 \
-        || { tail -n 30 "$work/install.log" >&2; exit 1; }
-    cp COPYING COPYING.LESSER COPYING.MPL "$prefix/" 2>/dev/null || cp COPYING* "$prefix/"
+        >"$cache_work/configure.log" 2>&1 || { tail -n 40 "$cache_work/configure.log" >&2; exit 1; }
+    make -C src/hunspell -j"$(nproc)" >"$cache_work/build.log" 2>&1 \
+        || { tail -n 40 "$cache_work/build.log" >&2; exit 1; }
+    make -C src/hunspell install >"$cache_work/install.log" 2>&1 \
+        || { tail -n 30 "$cache_work/install.log" >&2; exit 1; }
+    cp COPYING COPYING.LESSER COPYING.MPL "$cache_prefix/" 2>/dev/null || cp COPYING* "$cache_prefix/"
 )
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+cache_finish

@@ -11,7 +11,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 toolchain="$root/cmake/toolchain-mingw-w64-x86_64.cmake"
 unity="$root/cmake/QtForWindowsUnityBuild.cmake"
-cache=${VELNORO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velnoro}
+# shellcheck source=scripts/windows/cache.sh
+. "$root/scripts/windows/cache.sh"
 
 # Shared, Release, and only what Velnoro ships: Qt Core, Gui and Widgets,
 # the windows platform plugin and the Vista style. What else of qtbase has
@@ -45,38 +46,21 @@ qt_options=(
 # The same qtbase as the Linux build's, by its Debian source version.
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 recipe=$( (printf '%s\n' "${qt_options[@]}"; cat "$toolchain" "$unity") | sha256sum | cut -c1-12)
-key="qtbase-$version-$recipe"
-prefix="$cache/qt-windows/$key"
-
-if [[ -f "$prefix/.complete" ]]; then
-    echo "Qt for Windows is built already: $prefix" >&2
-    echo "$prefix"
-    exit 0
-fi
-
-work="$cache/qt-windows/work"
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-echo "Fetching Debian's qtbase $version source" >&2
-(cd "$work" && bash "$root/scripts/windows/with-deb-src.sh" \
-    apt-get source --download-only "qt6-base=$version" >&2)
-(cd "$work" && dpkg-source --no-check -x qt6-base_"${version#*:}".dsc src >&2)
+cache_start qt-windows "qtbase-$version-$recipe" qt6-base "$version"
 
 echo "Configuring Qt for Windows" >&2
-cmake -S "$work/src" -B "$work/build" -G Ninja \
+cmake -S "$cache_work/src" -B "$cache_work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_INSTALL_PREFIX="$cache_prefix" \
     -DCMAKE_PROJECT_INCLUDE="$unity" \
     "${qt_options[@]}" \
-    >"$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log" >&2; exit 1; }
+    >"$cache_work/configure.log" 2>&1 || { tail -n 60 "$cache_work/configure.log" >&2; exit 1; }
 
 echo "Building Qt for Windows (about 20 minutes on two idle cores)" >&2
-cmake --build "$work/build" --parallel >"$work/build.log" 2>&1 \
-    || { tail -n 60 "$work/build.log" >&2; exit 1; }
-cmake --install "$work/build" >"$work/install.log" 2>&1 \
-    || { tail -n 30 "$work/install.log" >&2; exit 1; }
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+cmake --build "$cache_work/build" --parallel >"$cache_work/build.log" 2>&1 \
+    || { tail -n 60 "$cache_work/build.log" >&2; exit 1; }
+cmake --install "$cache_work/build" >"$cache_work/install.log" 2>&1 \
+    || { tail -n 30 "$cache_work/install.log" >&2; exit 1; }
+cache_finish
