@@ -34,6 +34,9 @@ check "velnoro.exe is a GUI program" grep -qF "(Windows GUI)" \
 # The filter program beside it is a console program, for pipes and scripts.
 check "velnoro-convert.exe is a console program" grep -qF "(Windows CUI)" \
     <<<"$(x86_64-w64-mingw32-objdump -p "$unpacked/velnoro-convert.exe")"
+# It links the text engine alone, which needs no window.
+check "velnoro-convert.exe imports no Qt GUI or Widgets" equals "" \
+    "$(x86_64-w64-mingw32-objdump -p "$unpacked/velnoro-convert.exe" | grep -E 'DLL Name: Qt6(Gui|Widgets)' || true)"
 check "the zip holds no DLL that nothing loads" bash "$here/zip-dlls.sh" "$unpacked"
 check "the zip holds the licences" bash "$here/licences.sh" "$unpacked"
 echo "zip: $(du -k "$zip" | cut -f1) KB, installer: $(du -k "$installer" | cut -f1) KB"
