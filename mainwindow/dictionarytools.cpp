@@ -1,6 +1,7 @@
 #include "dictionarytools.h"
 
 #include "ambiguouswords.h"
+#include "documenttext.h"
 #include "eodictionary.h"
 #include "hatreading.h"
 #include "missingdictionary.h"
@@ -14,21 +15,35 @@
 
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextBlock>
+#include <QTextDocument>
+
+#include <memory>
 
 namespace {
+
+// A word runs no further than this each side of a place: the text read for
+// it is the chunk around the place alone, not its whole paragraph.
+constexpr int widestReach = 1024;
 
 // The word of the text at a place: the run of letters around it.
 QTextCursor wordAt(const QTextCursor &place)
 {
-    const QTextBlock block = place.block();
-    const qsizetype offset = place.position() - block.position();
+    QTextDocument &document = *place.document();
+    const int position = place.position();
+    const auto isSpace = [&](int at) { return document.characterAt(at).isSpace(); };
+    const int end = document.characterCount() - 1;
+    int from = position;
+    while (from > 0 && position - from < widestReach && !isSpace(from - 1))
+        --from;
+    int to = position;
+    while (to < end && to - position < widestReach && !isSpace(to))
+        ++to;
     QTextCursor word;
-    forEachTextWord(block.text(), [&](qsizetype start, qsizetype length) {
-        if (start <= offset && offset <= start + length) {
-            word = QTextCursor(block);
-            word.setPosition(block.position() + int(start));
-            word.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
+    forEachTextWord(textBetween(document, from, to), [&](qsizetype start, qsizetype length) {
+        if (from + start <= position && position <= from + start + length) {
+            word = QTextCursor(&document);
+            word.setPosition(from + int(start));
+            word.setPosition(from + int(start + length), QTextCursor::KeepAnchor);
         }
     });
     return word;
