@@ -68,6 +68,7 @@ compare "$startup_runs" "start-up, exec to window mapped" ms 1000 "$mapwatch"
 "$bench" convert 3 2>/dev/null
 "$bench" dictionary 3 2>/dev/null
 "$bench" paragraph 3 2>/dev/null
+"$bench" window-thread 2>/dev/null
 # The filter program on 100 MB, against iconv turning the same UTF-8 file
 # into UTF-16, each the median of 3, in turns.
 convert="$root/build-bench/convert/velnoro-convert"

@@ -10,8 +10,10 @@
 //                                   keys in 10 MB with the spell-check on, against off
 //   velnoro-bench paragraph RUNS    one long paragraph pasted and typed in, the spell-check on
 //                                   against off
+//   velnoro-bench window-thread     what stays on the window's thread, on one 5 MB paragraph
 //   velnoro-bench load              reading the dictionary, the first use in a process
 #include "appsetup.h"
+#include "backgroundcommand.h"
 #include "dictionarytools.h"
 #include "eodictionary.h"
 #include "hatreading.h"
@@ -91,6 +93,14 @@ QString document(qsizetype bytes)
     while (text.size() + line.size() <= bytes)
         text += line;
     return text;
+}
+
+// A command runs off the window's thread: it ends once the window has
+// changed its text.
+void untilCommandEnds(const TMemo &memo)
+{
+    while (BackgroundCommand::isRunning(memo))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // One key from key-down to the repainted window.
@@ -201,6 +211,7 @@ int runConversion(int runs)
         QElapsedTimer timer;
         timer.start();
         act(window);
+        untilCommandEnds(*window.Memo1);
         QCoreApplication::processEvents();
         return Nanoseconds(timer.nsecsElapsed());
     };
@@ -306,6 +317,7 @@ int runDictionary(int runs)
         QCoreApplication::processEvents();
         const qint64 before = peakMemoryKb();
         window.dictionaryTools().restoreHats();
+        untilCommandEnds(*window.Memo1);
         turnSpellCheck(window, true);
         QCoreApplication::processEvents();
         const double grown = double(peakMemoryKb() - before) / 1024;
@@ -326,9 +338,10 @@ int runDictionary(int runs)
             QCoreApplication::processEvents();
             QElapsedTimer timer;
             timer.start();
-            if (byHats)
+            if (byHats) {
                 window.dictionaryTools().restoreHats();
-            else
+                untilCommandEnds(*window.Memo1);
+            } else
                 window.Memo1->paste();
             QCoreApplication::processEvents();
             (byHats ? hats : paste).push_back(timer.nsecsElapsed());
@@ -503,7 +516,10 @@ int runWindowThread()
             const std::unique_ptr<QMenu> menu(
                 window.createMemo1Menu(window.Memo1->cursorRect().center()));
         }));
-    row("hats, the whole command", timed([&] { window.dictionaryTools().restoreHats(); }));
+    row("hats, the whole command", timed([&] {
+            window.dictionaryTools().restoreHats();
+            untilCommandEnds(*window.Memo1);
+        }));
     row("undo", timed([&] { window.Memo1->undo(); }));
     return 0;
 }
@@ -537,8 +553,9 @@ int main(int argc, char *argv[])
         setUpApplication(application);
         return runConversion(count);
     }
-    std::fprintf(
-        stderr, "usage: %s keys SAMPLES | convert RUNS | dictionary RUNS | paragraph RUNS | load\n",
-        argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s keys SAMPLES | convert RUNS | dictionary RUNS | paragraph RUNS | "
+                 "window-thread | load\n",
+                 argv[0]);
     return 2;
 }

@@ -88,21 +88,28 @@ void DictionaryTools::restoreHats()
     if (!dictionaryIsReady())
         return;
     const WordKnowledge &words = dictionary();
-    HatsRestored restored;
-    const auto read = [&](const QString &text, qsizetype *caret) {
-        restored = ::restoreHats(text, words, caret);
-        return restored.text;
-    };
     const QTextCursor before = m_memo.textCursor();
-    int start = transformSelectionOrAll(m_memo, read);
-    // Where nothing changed, the words with several readings are marked all the same.
-    if (start < 0)
-        start = before.hasSelection() ? before.selectionStart() : 0;
-    QList<AmbiguousWords::Word> marks;
-    marks.reserve(restored.ambiguous.size());
-    for (const AmbiguousWord &word : restored.ambiguous)
-        marks.append({start + int(word.position), int(word.length), word.choices});
-    m_ambiguous->markAnew(start, start + int(restored.text.size()), marks);
+    const int selectionStart = before.hasSelection() ? before.selectionStart() : 0;
+    // Read off the window's thread; marked on it once the text has changed.
+    auto ambiguous = std::make_shared<QList<AmbiguousWord>>();
+    transformSelectionOrAll(
+        m_memo,
+        [&words, ambiguous](const QString &text, qsizetype *caret, WorkProgress &progress) {
+            HatsRestored restored = ::restoreHats(text, words, caret, &progress);
+            *ambiguous = std::move(restored.ambiguous);
+            return std::move(restored.text);
+        },
+        [this, ambiguous, selectionStart](int start, qsizetype length) {
+            // Where nothing changed, the words with several readings are
+            // marked all the same.
+            if (start < 0)
+                start = selectionStart;
+            QList<AmbiguousWords::Word> marks;
+            marks.reserve(ambiguous->size());
+            for (const AmbiguousWord &word : std::as_const(*ambiguous))
+                marks.append({start + int(word.position), int(word.length), word.choices});
+            m_ambiguous->markAnew(start, start + int(length), marks);
+        });
 }
 
 void DictionaryTools::switchSpellCheck(bool on)

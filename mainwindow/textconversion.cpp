@@ -1,44 +1,52 @@
 #include "textconversion.h"
 
+#include "backgroundcommand.h"
 #include "textinsert.h"
+#include "tmemo.h"
 #include "xsystem.h"
 
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
 
 namespace {
 
-// Lines come as U+2029 and go back in as line breaks; the conversion leaves them be.
-int transformSelection(QPlainTextEdit &memo, const TextTransform &transform)
+// What a transform works on, read from the text area before it starts, and
+// what it gives.
+struct Transformed
 {
-    QTextCursor cursor = memo.textCursor();
-    const int start = cursor.selectionStart();
-    const QString original = cursor.selectedText();
-    const QString result = transform(original, nullptr);
-    if (result == original)
-        return -1;
+    bool selection = false;
+    int start = 0;
+    QString original;
+    qsizetype caret = 0;
+    int revision = 0;
+    QString result;
+};
+
+// Lines come as U+2029 and go back in as line breaks; the conversion leaves them be.
+int replaceSelection(TMemo &memo, const Transformed &text)
+{
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(text.start);
+    cursor.setPosition(text.start + int(text.original.size()), QTextCursor::KeepAnchor);
     memo.setTextCursor(cursor);
-    insertAsOwnUndoStep(memo, result);
-    cursor.setPosition(start);
-    cursor.setPosition(start + int(result.size()), QTextCursor::KeepAnchor);
+    insertAsOwnUndoStep(memo, text.result);
+    cursor.setPosition(text.start);
+    cursor.setPosition(text.start + int(text.result.size()), QTextCursor::KeepAnchor);
     memo.setTextCursor(cursor);
-    return start;
+    return text.start;
 }
 
 // The writer selected nothing and goes on writing where the caret is.
-int transformAllKeepingTheCaret(QPlainTextEdit &memo, const TextTransform &transform)
+int replaceAllKeepingTheCaret(TMemo &memo, const Transformed &text)
 {
-    QTextCursor cursor = memo.textCursor();
-    qsizetype caret = cursor.position();
+    QTextCursor cursor(memo.document());
     cursor.select(QTextCursor::Document);
-    const QString original = cursor.selectedText();
-    const QString result = transform(original, &caret);
-    if (result == original)
-        return -1;
     const int firstLineShown = memo.verticalScrollBar()->value();
-    replaceAsOwnUndoStep(memo, cursor, result);
-    cursor.setPosition(int(caret));
+    replaceAsOwnUndoStep(memo, cursor, text.result);
+    cursor.setPosition(int(text.caret));
     memo.setTextCursor(cursor);
     memo.verticalScrollBar()->setValue(firstLineShown);
     return 0;
@@ -57,18 +65,43 @@ QString converted(Conversion conversion, const QString &text, qsizetype *caret)
     return text;
 }
 
-void convertSelectionOrAll(QPlainTextEdit &memo, Conversion conversion)
+bool convertSelectionOrAll(TMemo &memo, Conversion conversion)
 {
-    transformSelectionOrAll(memo, [conversion](const QString &text, qsizetype *caret) {
-        return converted(conversion, text, caret);
-    });
+    return transformSelectionOrAll(
+        memo, [conversion](const QString &text, qsizetype *caret, WorkProgress &) {
+            return converted(conversion, text, caret);
+        });
 }
 
-int transformSelectionOrAll(QPlainTextEdit &memo, const TextTransform &transform)
+bool transformSelectionOrAll(TMemo &memo, TextTransform transform, AfterTransform after)
 {
-    if (memo.textCursor().hasSelection())
-        return transformSelection(memo, transform);
-    return transformAllKeepingTheCaret(memo, transform);
+    auto text = std::make_shared<Transformed>();
+    QTextCursor cursor = memo.textCursor();
+    text->selection = cursor.hasSelection();
+    text->start = text->selection ? cursor.selectionStart() : 0;
+    text->caret = cursor.position();
+    if (!text->selection)
+        cursor.select(QTextCursor::Document);
+    text->original = cursor.selectedText();
+    text->revision = memo.document()->revision();
+    return BackgroundCommand::start(
+        memo,
+        [text, transform = std::move(transform)](WorkProgress &progress) {
+            text->result =
+                transform(text->original, text->selection ? nullptr : &text->caret, progress);
+        },
+        [&memo, text, after = std::move(after)] {
+            // The text area takes no edit meanwhile; were the text another
+            // now, the result would not be its own.
+            if (memo.document()->revision() != text->revision)
+                return;
+            int start = -1;
+            if (text->result != text->original)
+                start = text->selection ? replaceSelection(memo, *text)
+                                        : replaceAllKeepingTheCaret(memo, *text);
+            if (after)
+                after(start, text->result.size());
+        });
 }
 
 QString TextConversion::whatItLeavesAlone()

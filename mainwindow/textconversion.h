@@ -1,11 +1,13 @@
 #pragma once
 
+#include "workprogress.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 #include <functional>
 
-class QPlainTextEdit;
+class TMemo;
 
 // The conversions the text area offers, applied to what the writer works on.
 enum class Conversion { FromXSystem, ToXSystem };
@@ -16,15 +18,20 @@ QString converted(Conversion conversion, const QString &text, qsizetype *caret =
 // Converts the selection, as one undo step, and leaves the converted text
 // selected; or, with nothing selected, the whole text, as one undo step, with
 // the caret kept at its place in the text, nothing selected and the view
-// where it was. A conversion that changes nothing adds no undo step.
-void convertSelectionOrAll(QPlainTextEdit &memo, Conversion conversion);
+// where it was. A conversion that changes nothing adds no undo step. The
+// work runs as a background command (backgroundcommand.h): false where
+// another is running.
+bool convertSelectionOrAll(TMemo &memo, Conversion conversion);
 
 // The same for any change of the text that keeps its lines: `transform`
-// gives the new text and moves `caret` (null where there is none to move).
-// Returns where in the document the changed text starts, or -1 where nothing
-// changed.
-using TextTransform = std::function<QString(const QString &text, qsizetype *caret)>;
-int transformSelectionOrAll(QPlainTextEdit &memo, const TextTransform &transform);
+// gives the new text and moves `caret` (null where there is none to move),
+// off the window's thread; `after`, on the window's thread, gets where in
+// the document the changed text starts, or -1 where nothing changed, and
+// how long the new text is. Neither runs where the command is stopped.
+using TextTransform =
+    std::function<QString(const QString &text, qsizetype *caret, WorkProgress &progress)>;
+using AfterTransform = std::function<void(int start, qsizetype length)>;
+bool transformSelectionOrAll(TMemo &memo, TextTransform transform, AfterTransform after = {});
 
 class TextConversion
 {

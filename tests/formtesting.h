@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backgroundcommand.h"
 #include "storedlayout.h"
 #include "tform1.h"
 
@@ -28,6 +29,13 @@ inline std::unique_ptr<TForm1> shownForm()
         return nullptr;
     form->Memo1->setFocus();
     return form;
+}
+
+// Waits until the text area's command (a conversion, the hats) has ended,
+// and its text changed; false if it never does.
+inline bool commandEnded(const TMemo &memo)
+{
+    return QTest::qWaitFor([&] { return !BackgroundCommand::isRunning(memo); });
 }
 
 // The frame's client area, where the stored layout measures from.

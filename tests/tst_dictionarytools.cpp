@@ -54,6 +54,7 @@ void restoreHatsByMenu(TForm1 &form)
 {
     const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     actionNamed(*menu, restoreHatsItem())->trigger();
+    QVERIFY(commandEnded(*form.Memo1));
 }
 
 void turnSpellCheckOn(TForm1 &form)
@@ -127,6 +128,7 @@ void TestDictionaryTools::hats()
     QCOMPARE(hats->toolTip(), DictionaryTools::whatHatsLeaveAlone());
     QVERIFY(hats->toolTip().contains(u"retadresoj"_qs));
     hats->trigger();
+    QVERIFY(commandEnded(*form.Memo1));
 
     QCOMPARE(memo.toPlainText(), expected);
     QCOMPARE(memo.textCursor().selectionStart(), selectedFrom);

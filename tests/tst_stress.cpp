@@ -146,6 +146,7 @@ void TestStress::everyWritingAidOnAWordOfAMillionLetters()
         QAction *action = actionNamed(*menu, item);
         QVERIFY2(action, qPrintable(item));
         action->trigger();
+        QVERIFY(commandEnded(memo));
     };
 
     trigger(checkSpellingItem(), 0);

@@ -103,6 +103,7 @@ void TestTextConversion::conversion()
     select(memo, anchor, position);
     const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
     actionNamed(*menu, action)->trigger();
+    QVERIFY(commandEnded(*form.Memo1));
 
     QCOMPARE(memo.toPlainText(), expected);
     QCOMPARE(memo.textCursor().selectionStart(), selectedFrom);
@@ -118,7 +119,8 @@ void TestTextConversion::conversionIsOneUndoStep()
     QPlainTextEdit &memo = *form->Memo1;
     QTest::keyClicks(&memo, QStringLiteral("cxu sxi"));
     memo.selectAll();
-    convertSelectionOrAll(*form->Memo1, Conversion::FromXSystem);
+    QVERIFY(convertSelectionOrAll(*form->Memo1, Conversion::FromXSystem));
+    QVERIFY(commandEnded(*form->Memo1));
     QCOMPARE(memo.toPlainText(), QStringLiteral("ĉu ŝi"));
     memo.moveCursor(QTextCursor::End);
     QTest::keyClicks(&memo, QStringLiteral("!"));
@@ -143,6 +145,7 @@ void TestTextConversion::writingGoesOnAtTheCaretAfterAConversion()
 
     const std::unique_ptr<QMenu> menu(form->createMemo1Menu());
     actionNamed(*menu, convertToLetters())->trigger();
+    QVERIFY(commandEnded(*form->Memo1));
     QVERIFY(!memo.textCursor().hasSelection());
     QTest::keyClicks(&memo, QStringLiteral("X"));
 
@@ -177,7 +180,8 @@ void TestTextConversion::conversionKeepsTheView()
     memo.verticalScrollBar()->setValue(firstLineShown);
     QCOMPARE(memo.verticalScrollBar()->value(), firstLineShown);
 
-    convertSelectionOrAll(*form->Memo1, Conversion::FromXSystem);
+    QVERIFY(convertSelectionOrAll(*form->Memo1, Conversion::FromXSystem));
+    QVERIFY(commandEnded(*form->Memo1));
 
     QCOMPARE(memo.verticalScrollBar()->value(), firstLineShown);
     QCOMPARE(memo.textCursor().blockNumber(), 200);

@@ -272,6 +272,7 @@ void TestXTyping::fKeysAndConversionsAsBefore()
     form->Memo1->selectAll();
     const std::unique_ptr<QMenu> menu(form->createMemo1Menu());
     actionNamed(*menu, convertToX())->trigger();
+    QVERIFY(commandEnded(*form->Memo1));
     QCOMPARE(form->Memo1->toPlainText(), u"cxxxSx"_qs);
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMutexLocker>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -249,6 +250,7 @@ EoDictionary::Known EoDictionary::howKnown(const QString &word) const
 {
     if (!m_speller || word.size() > longestWord)
         return Known::No;
+    const QMutexLocker locked(&m_asking);
     const auto found = m_known.constFind(word);
     if (found != m_known.constEnd())
         return *found;
@@ -293,6 +295,7 @@ QStringList EoDictionary::spellerSuggestions(const QString &word) const
     QStringList suggestions;
     if (!m_speller || word.size() > longestWord)
         return suggestions;
+    const QMutexLocker locked(&m_asking);
     for (const std::string &suggestion : m_speller->suggest(utf8(word)))
         suggestions.append(QString::fromStdString(suggestion));
     return suggestions;

@@ -4,6 +4,7 @@
 #include "wordknowledge.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 #include <memory>
@@ -14,7 +15,7 @@ class Hunspell;
 // myspell-eo, the headwords of the FreeDict Esperanto-English dictionary with
 // their endings, words read from their parts (compoundreading.h), and how
 // often each word occurs in real Esperanto text. It is read the first time
-// it is needed, never at start-up.
+// it is needed, never at start-up. It may be asked from several threads.
 class EoDictionary final : public WordKnowledge
 {
 public:
@@ -66,4 +67,8 @@ private:
     enum class Known : quint8 { No, Whole, ByParts };
     Known howKnown(const QString &word) const;
     mutable QHash<QString, Known> m_known;
+    // Hunspell and the remembered answers, asked from the window's thread
+    // and from a command's work at once: one at a time. The rest is read
+    // alone once the dictionary is read.
+    mutable QMutex m_asking;
 };

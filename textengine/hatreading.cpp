@@ -349,15 +349,20 @@ private:
 class Restorer
 {
 public:
-    Restorer(const QString &text, const WordKnowledge &dictionary, qsizetype *position)
+    Restorer(const QString &text, const WordKnowledge &dictionary, qsizetype *position,
+             WorkProgress *progress)
         : m_text(text), m_dictionary(dictionary), m_position(position),
-          m_place(position ? *position : -1)
-    { }
+          m_place(position ? *position : -1), m_progress(progress)
+    {
+        if (m_progress)
+            m_progress->setTotal(2 * m_text.size());
+    }
 
     HatsRestored run()
     {
         m_typed = howTyped();
         m_result.text.reserve(m_text.size());
+        m_pass = 1;
         walk([this](qsizetype from, qsizetype to) { copy(from, to); },
              [this](qsizetype from, qsizetype to) { readOne(from, to); });
         if (m_place >= m_text.size())
@@ -367,18 +372,29 @@ public:
 
 private:
     // Goes through the text: what stays as it is, and each word to read.
+    // Once the work is cancelled, the rest is copied unread: the result is
+    // then of no use, and comes at once.
     template<typename Copy, typename Read> void walk(Copy copyAsItIs, Read read) const
     {
         qsizetype copied = 0;
         forEachTextWord(m_text, [&](qsizetype start, qsizetype length) {
             copyAsItIs(copied, start);
             copied = start + length;
-            if (isReadable(QStringView(m_text).sliced(start, length)))
+            if (isReadable(QStringView(m_text).sliced(start, length)) && goesOn(start))
                 read(start, copied);
             else
                 copyAsItIs(start, copied);
         });
         copyAsItIs(copied, m_text.size());
+    }
+
+    // Says how far the reading has come; false once it is to stop.
+    bool goesOn(qsizetype at) const
+    {
+        if (!m_progress)
+            return true;
+        m_progress->advanceTo(m_pass * m_text.size() + at);
+        return !m_progress->isCancelled();
     }
 
     // The h-system, where more words read as its pairs than as bare letters
@@ -445,6 +461,8 @@ private:
     const WordKnowledge &m_dictionary;
     qsizetype *m_position;
     const qsizetype m_place;
+    WorkProgress *const m_progress;
+    int m_pass = 0;
     Typed m_typed = Typed::BareOrHSystem;
     HatsRestored m_result;
     QHash<QString, WordReading> m_either;
@@ -453,7 +471,8 @@ private:
 
 } // namespace
 
-HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, qsizetype *position)
+HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, qsizetype *position,
+                         WorkProgress *progress)
 {
-    return Restorer(text, dictionary, position).run();
+    return Restorer(text, dictionary, position, progress).run();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wordknowledge.h"
+#include "workprogress.h"
 
 #include <QList>
 #include <QString>
@@ -63,6 +64,8 @@ struct HatsRestored
 // as they are: everything isLeftAloneByDictionary names, words of one
 // letter, words with digits or with q w x y (no Esperanto word has them) and
 // words the dictionary does not know. `position`, if given, moves with the
-// text: a word may grow shorter ("ch" is one letter).
+// text: a word may grow shorter ("ch" is one letter). `progress`, if given,
+// follows the reading, and stops it when cancelled (the result is then of
+// no use).
 HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
-                         qsizetype *position = nullptr);
+                         qsizetype *position = nullptr, WorkProgress *progress = nullptr);

@@ -71,6 +71,13 @@
     </message>
 </context>
 <context>
+    <name>BackgroundCommand</name>
+    <message>
+        <source>%p % (Esc stops)</source>
+        <translation>%p % (Esc haltigas)</translation>
+    </message>
+</context>
+<context>
     <name>XTyping</name>
     <message>
         <source>&amp;Type in the x-system</source>

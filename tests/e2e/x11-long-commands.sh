@@ -2,7 +2,9 @@
 # Keys typed while a long command runs: a paste, a conversion chosen from the
 # menu and a zoom, each on a text large enough to take seconds. Every key
 # typed meanwhile reaches the text after the command, in order, and the wait
-# cursor shows while the command runs. Real key events from xdotool, the
+# cursor shows while the command runs. Then a command whose own work takes
+# long: the window answers pings and is drawn whole meanwhile, and Escape
+# stops it. Real key events from xdotool, the
 # text read back through the clipboard, the cursor as the X server shows it.
 #   usage: x11-long-commands.sh PATH-TO-VELNORO [openbox]
 # Runs on the display it is given (CTest starts it in scripts/xvfb-session.sh);
@@ -91,6 +93,21 @@ check "keys typed during a zoom reach the text after it" type_while_busy 'Z'
 xdotool key ctrl+0
 poll 300 idle
 
+# A command whose own work takes long: "Ĉapeligi laŭ la vortaro" on words
+# no counted text had, each read every way its letters may take hats. The
+# window keeps answering its window manager's pings (one that gets no answer
+# marks it "Not Responding" and offers to end the program), is drawn whole
+# where the menu was, and Escape stops the command, the text as it was.
+# Last, as the writer's text is pasted anew for it.
+long_work() {
+    /usr/bin/python3 - <<'PYTHON'
+import random
+random.seed(1887)
+syllables = [c + v for c in "cghjs" for v in "aeiou"] + ["au", "eu"]
+print(" ".join("".join(random.choice(syllables) for _ in range(5)) for _ in range(20000)), end="")
+PYTHON
+}
+
 expected_digest() {
     { repeated "$converted" "$repeats"; printf 'PQ1W2Z'; } | sha256sum | cut -c1-64
 }
@@ -98,5 +115,59 @@ text=$(window_text "$window")
 check "the text ends with every key, in order" equals "? PQ1W2Z" "${text: -8}"
 check "the whole text: converted, then every key" equals "$(expected_digest)" \
     "$(printf '%s' "$text" | sha256sum | cut -c1-64)"
+
+long_work >"$harness_work/long-work.txt"
+if [[ -n "${VELNORO_E2E_SET_CLIPBOARD:-}" ]]; then
+    "$VELNORO_E2E_SET_CLIPBOARD" <"$harness_work/long-work.txt"
+else
+    xclip -quiet -selection clipboard -i <"$harness_work/long-work.txt" >/dev/null 2>&1 &
+    harness_pids+=("$!")
+fi
+long_work_offered() { [[ "$(clipboard_text | head -c 10)" == "$(head -c 10 "$harness_work/long-work.txt")" ]]; }
+poll 30 long_work_offered
+# The text area and the notice, as two screenshots show them: how many
+# pixels differ, the caret's few aside.
+text_area_differs() { # SHOT SHOT
+    compare -metric AE -fuzz 10% -crop 700x600+20+30 "$1" "$2" null: 2>&1 || true
+}
+few_pixels() { [[ $(text_area_differs "$1" "$2") -lt 200 ]]; }
+# Once the pasted text is in and drawn: two screenshots in a row alike.
+settled() {
+    mv "$harness_work/before.png" "$harness_work/earlier.png" 2>/dev/null
+    import -window "$window" "$harness_work/before.png"
+    [[ -f "$harness_work/earlier.png" ]] &&
+        few_pixels "$harness_work/earlier.png" "$harness_work/before.png"
+}
+long_work_text() { printf '%s' "$(window_text "$window")" | sha256sum | cut -c1-64; }
+long_work_digest=$(sha256sum <"$harness_work/long-work.txt" | cut -c1-64)
+# The paste is seen on the screen, not asked for: a copy of the text now
+# could outrun the paste and take the clipboard from under it.
+focus "$window"
+xdotool key ctrl+a
+poll 30 settled || echo "the window kept changing after the selection"
+mv "$harness_work/before.png" "$harness_work/selected.png"
+xdotool key ctrl+v ctrl+Home
+pasted() { settled && ! few_pixels "$harness_work/selected.png" "$harness_work/before.png"; }
+poll 120 pasted || echo "the paste never showed"
+xdotool key shift+F10
+poll 30 menu_open || echo "the menu did not open"
+xdotool key v # Ĉapeligi laŭ la vortaro
+poll 60 menu_closed || echo "the menu did not close"
+check "a long reading shows the wait cursor" poll 60 busy
+check "the window answers its window manager while the command works" \
+    /usr/bin/python3 "$here/ping-window.py" "$window" 2
+import -window "$window" "$harness_work/during.png"
+[[ -z "${VELNORO_E2E_LONG_WORK_SHOT:-}" ]] || cp "$harness_work/during.png" "$VELNORO_E2E_LONG_WORK_SHOT"
+# Where the menu was, the text area and the notice are as before it opened
+# (the status bar holds the progress).
+check "the window drawn whole while the command works" \
+    few_pixels "$harness_work/before.png" "$harness_work/during.png"
+not_responding() { xprop -id "$window" WM_NAME _NET_WM_NAME _NET_WM_VISIBLE_NAME 2>/dev/null | grep -i 'not responding'; }
+check "its title says nothing of not responding" equals "" "$(not_responding || true)"
+busy_still() { busy || { echo "the command had ended: the test needs a longer reading"; false; }; }
+check "still working when Escape comes" busy_still
+xdotool key Escape
+check "Escape stops the command" poll 30 idle
+check "stopped, the text is as pasted" equals "$long_work_digest" "$(long_work_text)"
 
 finish x11-long-commands

@@ -1,0 +1,173 @@
+#include "backgroundcommand.h"
+
+#include "tmemo.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QThread>
+
+namespace {
+
+// The work, on a thread of its own.
+class WorkThread : public QThread
+{
+public:
+    WorkThread(BackgroundCommand::Work work, WorkProgress &progress, QObject *parent)
+        : QThread(parent), m_work(std::move(work)), m_progress(progress)
+    { }
+
+protected:
+    void run() override { m_work(m_progress); }
+
+private:
+    const BackgroundCommand::Work m_work;
+    WorkProgress &m_progress;
+};
+
+const char *const commandName = "velnoroBackgroundCommand";
+
+bool isEscape(const QEvent &event)
+{
+    const auto &key = static_cast<const QKeyEvent &>(event);
+    return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
+}
+
+} // namespace
+
+bool BackgroundCommand::start(TMemo &memo, Work work, Finish finish)
+{
+    if (isRunning(memo))
+        return false;
+    new BackgroundCommand(memo, std::move(work), std::move(finish));
+    return true;
+}
+
+bool BackgroundCommand::isRunning(const TMemo &memo)
+{
+    return memo.findChild<BackgroundCommand *>(QLatin1String(commandName),
+                                               Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+BackgroundCommand::BackgroundCommand(TMemo &memo, Work work, Finish finish)
+    : QObject(&memo), m_memo(memo), m_finish(std::move(finish)),
+      m_thread(new WorkThread(std::move(work), m_progress, this))
+{
+    setObjectName(QLatin1String(commandName));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    memo.installEventFilter(this);
+    memo.viewport()->installEventFilter(this);
+    m_progressShows.setSingleShot(true);
+    m_progressShows.setInterval(progressAfterMs);
+    connect(&m_progressShows, &QTimer::timeout, this, &BackgroundCommand::showProgress);
+    m_progressShows.start();
+    m_progressMoves.setInterval(100);
+    connect(&m_progressMoves, &QTimer::timeout, this, &BackgroundCommand::updateProgress);
+    connect(m_thread, &QThread::finished, this, &BackgroundCommand::workEnded);
+    m_thread->start();
+}
+
+// Where the window goes while the work runs (its window closed), the work is
+// told to stop and waited for: it stops at its next word.
+BackgroundCommand::~BackgroundCommand()
+{
+    if (m_thread->isRunning()) {
+        m_progress.cancel();
+        m_thread->wait();
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+bool BackgroundCommand::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_memo && holdsBack(*event))
+        return true;
+    if (watched == m_memo.viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Keys and what an input method commits wait for the command's end; Escape
+// stops the command.
+bool BackgroundCommand::holdsBack(QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (isEscape(event)) {
+            if (event.type() == QEvent::KeyPress)
+                m_progress.cancel();
+            return true;
+        }
+        [[fallthrough]];
+    case QEvent::InputMethod:
+        m_typed.emplace_back(event.clone());
+        return true;
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text changes once the work is done, unless it was stopped; then the
+// keys typed meanwhile go on to the text.
+void BackgroundCommand::workEnded()
+{
+    m_memo.removeEventFilter(this);
+    m_memo.viewport()->removeEventFilter(this);
+    m_progressShows.stop();
+    m_progressMoves.stop();
+    delete m_bar;
+    m_bar = nullptr;
+    if (!m_progress.isCancelled())
+        m_finish();
+    QGuiApplication::restoreOverrideCursor();
+    setObjectName(QString()); // no longer running: a key may start another
+    // Now, before the event loop runs again: keys typed while the text was
+    // changing wait in the window system's queue, and come after these.
+    for (const std::unique_ptr<QEvent> &typed : m_typed)
+        QCoreApplication::sendEvent(&m_memo, typed.get());
+    m_typed.clear();
+    emit ended();
+    deleteLater();
+}
+
+void BackgroundCommand::showProgress()
+{
+    auto *statusBar = m_memo.window()->findChild<QStatusBar *>();
+    if (!statusBar)
+        return;
+    m_bar = new QProgressBar(statusBar);
+    m_bar->setObjectName(QLatin1String("commandProgress"));
+    m_bar->setFormat(tr("%p % (Esc stops)"));
+    statusBar->addPermanentWidget(m_bar);
+    updateProgress();
+    m_bar->show();
+    m_progressMoves.start();
+}
+
+void BackgroundCommand::updateProgress()
+{
+    const double fraction = m_progress.fraction();
+    if (fraction < 0) {
+        m_bar->setRange(0, 0); // working, how far unknown
+        return;
+    }
+    m_bar->setRange(0, 1000);
+    m_bar->setValue(int(fraction * 1000));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "workprogress.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QEvent;
+class QProgressBar;
+class QThread;
+class TMemo;
+
+// A command whose work on the text (converting it, reading its words) runs
+// off the window's thread, so that the window keeps painting and answering
+// its desktop however long the work takes. Meanwhile:
+// - the wait cursor shows, for the command's whole length, and after a
+//   second a progress bar beside the status bar's line says how far it has
+//   come (or that it is working, where the work does not say);
+// - Escape stops it: the text stays as it was;
+// - keys typed wait, and reach the text after the command, in order, as
+//   they would had the window been busy; the text area takes no click,
+//   drop or menu.
+// Once the work is done, `finish` changes the text on the window's thread,
+// in one step. One command runs at a time in a text area.
+class BackgroundCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Work = std::function<void(WorkProgress &progress)>;
+    using Finish = std::function<void()>;
+
+    // False where another command is running on the text area.
+    static bool start(TMemo &memo, Work work, Finish finish);
+    static bool isRunning(const TMemo &memo);
+
+    static constexpr int progressAfterMs = 1000;
+
+    ~BackgroundCommand() override;
+
+signals:
+    // The command has ended, done or stopped, and the keys typed meanwhile
+    // are on their way to the text.
+    void ended();
+
+private:
+    BackgroundCommand(TMemo &memo, Work work, Finish finish);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool holdsBack(QEvent &event);
+    void workEnded();
+    void showProgress();
+    void updateProgress();
+
+    TMemo &m_memo;
+    WorkProgress m_progress;
+    Finish m_finish;
+    QThread *m_thread;
+    // The keys typed meanwhile, in order.
+    std::vector<std::unique_ptr<QEvent>> m_typed;
+    QTimer m_progressShows;
+    QTimer m_progressMoves;
+    QProgressBar *m_bar = nullptr;
+};

@@ -1,0 +1,167 @@
+// A command's work off the window's thread: what the window does meanwhile
+// (the wait cursor, the progress, keys held back, clicks not taken, Escape)
+// and how the command ends.
+#include "backgroundcommand.h"
+#include "formtesting.h"
+#include "tform1.h"
+#include "translator.h"
+
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// Work that says it is half done and goes on until the test lets it end,
+// or it is stopped.
+struct HeldWork
+{
+    std::atomic<bool> released{false};
+    std::atomic<bool> stopped{false};
+    bool finished = false;
+
+    void run(WorkProgress &progress)
+    {
+        progress.setTotal(100);
+        progress.advanceTo(50);
+        while (!released && !progress.isCancelled())
+            QThread::yieldCurrentThread();
+        stopped = progress.isCancelled();
+    }
+};
+
+// Starts held work whose end appends `added` to the text.
+bool startHeld(TMemo &memo, const std::shared_ptr<HeldWork> &work, const QString &added = {})
+{
+    return BackgroundCommand::start(
+        memo, [work](WorkProgress &progress) { work->run(progress); },
+        [work, &memo, added] {
+            work->finished = true;
+            memo.moveCursor(QTextCursor::End);
+            memo.insertPlainText(added);
+        });
+}
+
+QProgressBar *progressBar(const TForm1 &form)
+{
+    return form.StatusBar1->findChild<QProgressBar *>(u"commandProgress"_qs);
+}
+
+} // namespace
+
+class TestBackgroundCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keysTypedMeanwhileComeAfterItInOrder();
+    void escapeStopsItAndTheTextStays();
+    void waitCursorAndProgressWhileItRuns();
+    void oneAtATimeAndNoClicksMeanwhile();
+    void closingTheWindowStopsTheWork();
+};
+
+void TestBackgroundCommand::initTestCase()
+{
+    QVERIFY(installEsperantoTranslation(*QCoreApplication::instance()));
+}
+
+void TestBackgroundCommand::keysTypedMeanwhileComeAfterItInOrder()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    QTest::keyClicks(&memo, u"ab"_qs);
+    const auto work = std::make_shared<HeldWork>();
+    QVERIFY(startHeld(memo, work, u"X"_qs));
+    QTest::keyClicks(&memo, u"cd"_qs);
+    QTest::keyClick(&memo, Qt::Key_F1);
+    QCOMPARE(memo.toPlainText(), u"ab"_qs);
+    work->released = true;
+    QVERIFY(commandEnded(memo));
+    QTRY_COMPARE(memo.toPlainText(), u"abXcdŝ"_qs);
+    QVERIFY(work->finished);
+}
+
+// Escape stops the work: its result never reaches the text, and the keys
+// typed before it still do.
+void TestBackgroundCommand::escapeStopsItAndTheTextStays()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    memo.setPlainText(u"sama"_qs);
+    memo.moveCursor(QTextCursor::End);
+    const auto work = std::make_shared<HeldWork>();
+    QVERIFY(startHeld(memo, work, u"X"_qs));
+    QTest::keyClick(&memo, Qt::Key_O);
+    QTest::keyClick(&memo, Qt::Key_Escape);
+    QVERIFY(commandEnded(memo));
+    QVERIFY(work->stopped);
+    QVERIFY(!work->finished);
+    QTRY_COMPARE(memo.toPlainText(), u"samao"_qs);
+}
+
+// The wait cursor for the command's whole length, and after a second the
+// progress beside the status bar's line, which stays as it is.
+void TestBackgroundCommand::waitCursorAndProgressWhileItRuns()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    const QString statusLine = form->StatusBar1->currentMessage();
+    const auto work = std::make_shared<HeldWork>();
+    QVERIFY(startHeld(*form->Memo1, work));
+    QCOMPARE(shownOverride(), Qt::WaitCursor);
+    QTRY_VERIFY(progressBar(*form));
+    QTRY_COMPARE(progressBar(*form)->value(), 500);
+    QVERIFY(progressBar(*form)->text().contains(u"Esc"_qs));
+    QCOMPARE(shownOverride(), Qt::WaitCursor);
+    QCOMPARE(form->StatusBar1->currentMessage(), statusLine);
+    work->released = true;
+    QVERIFY(commandEnded(*form->Memo1));
+    QVERIFY(!progressBar(*form));
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestBackgroundCommand::oneAtATimeAndNoClicksMeanwhile()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    memo.setPlainText(u"unu du tri"_qs);
+    memo.moveCursor(QTextCursor::End);
+    const auto work = std::make_shared<HeldWork>();
+    QVERIFY(startHeld(memo, work));
+    QVERIFY(BackgroundCommand::isRunning(memo));
+    const auto other = std::make_shared<HeldWork>();
+    QVERIFY(!startHeld(memo, other));
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {},
+                      memo.cursorRect(QTextCursor(memo.document())).center());
+    QCOMPARE(memo.textCursor().position(), 10);
+    work->released = true;
+    QVERIFY(commandEnded(memo));
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {},
+                      memo.cursorRect(QTextCursor(memo.document())).center());
+    QCOMPARE(memo.textCursor().position(), 0);
+}
+
+// The window closed while the work runs: the work is told to stop and
+// waited for, and nothing of it reaches a text that is gone.
+void TestBackgroundCommand::closingTheWindowStopsTheWork()
+{
+    auto form = shownForm();
+    QVERIFY(form);
+    const auto work = std::make_shared<HeldWork>();
+    QVERIFY(startHeld(*form->Memo1, work, u"X"_qs));
+    form.reset();
+    QVERIFY(work->stopped);
+    QVERIFY(!work->finished);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+QTEST_MAIN(TestBackgroundCommand)
+#include "tst_backgroundcommand.moc"
