@@ -14,10 +14,10 @@ root = screen.screen().root
 window = screen.create_resource_object("window", int(sys.argv[1], 0))
 protocols = screen.intern_atom("WM_PROTOCOLS")
 ping = screen.intern_atom("_NET_WM_PING")
-# Qt sends the answer to the root window for those who select its structure
-# notices or its substructure redirect: the notices are open to all, beside a
-# window manager's redirect.
-root.change_attributes(event_mask=X.StructureNotifyMask)
+# The answer goes to the root window, for those who select its structure
+# notices (Qt sends it so) or its substructure ones (Wine does): notices are
+# open to all, beside a window manager's redirect.
+root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
 stamp = int(time.time() * 1000) & 0xFFFFFFFF
 window.send_event(event.ClientMessage(window=window, client_type=protocols,
                                       data=(32, [ping, stamp, window.id, 0, 0])),
