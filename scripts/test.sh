@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test, stage by stage: an
-# ordinary build and its tests, the packages, a build with CMake's default
-# generator, and a build under AddressSanitizer and UndefinedBehaviorSanitizer
-# with its tests. Each stage writes its output to a log of its own in
+# ordinary build and its tests, the packages, and a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, with CMake's default
+# generator, and its tests. Each stage writes its output to a log of its own in
 # test-logs/ and prints one line; a stage that fails shows the end of its log
 # and ends the run. The last line says whether everything passed.
 set -uo pipefail
@@ -39,24 +39,31 @@ stage tests ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs
     --label-exclude package
 stage packages ctest --test-dir "$root/build" --output-on-failure --label-regex package
 
-# CMake's default generator (Unix Makefiles), in parallel, as most people and
-# Debian's packaging tools build: a missing dependency between targets shows
-# here even where Ninja's ordering happens to hide it.
-default_generator_build() {
-    cmake -S "$root" -B "$root/build-default" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-        cmake --build "$root/build-default" --parallel "$jobs"
-}
-stage default-generator-build default_generator_build
-
+# The sanitizer tree, AddressSanitizer and UndefinedBehaviorSanitizer, is
+# built with CMake's default generator (Unix Makefiles), in parallel, as most
+# people and Debian's packaging tools build: a missing dependency between
+# targets shows here even where Ninja's ordering happens to hide it. One tree
+# for both checks, not two.
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-stage sanitizer-build bash "$root/scripts/build.sh" "$root/build-sanitizers" \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+sanitizer_build() {
+    local cache="$root/build-sanitizers/CMakeCache.txt"
+    # A tree an earlier version of this script built with Ninja.
+    [[ ! -f "$cache" ]] || grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$cache" ||
+        rm -rf "$root/build-sanitizers"
+    cmake -S "$root" -B "$root/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" &&
+        cmake --build "$root/build-sanitizers" --parallel "$jobs"
+}
+stage sanitizer-build-default-generator sanitizer_build
+# The checks of the source itself (label source: the scripts, the catalogue,
+# the READMEs, the settings' configure runs) ran with the first tree: here
+# they would check the same files again.
 sanitizer_tests() {
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
         LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
         ctest --test-dir "$root/build-sanitizers" --output-on-failure --parallel "$jobs" \
-        --label-exclude package
+        --label-exclude 'package|source'
 }
 stage sanitizer-tests sanitizer_tests
 

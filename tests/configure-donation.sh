@@ -44,7 +44,7 @@ own_address_shows() {
         { echo "the configure failed"; return 1; }
     build="$harness_work/$runs"
     equals "$1" "$(generated_line "$build")" || return 1
-    cmake --build "$build" --target tst_donationnotice >/dev/null || return 1
+    cmake --build "$build" --target tst_donationnotice --parallel >/dev/null || return 1
     QT_QPA_PLATFORM="offscreen:configfile=$here/offscreen-screen.json" "$build/tests/tst_donationnotice"
 }
 
