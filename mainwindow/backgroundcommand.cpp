@@ -56,6 +56,7 @@ BackgroundCommand::BackgroundCommand(TMemo &memo, Work work, Finish finish)
 {
     setObjectName(QLatin1String(commandName));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    memo.holdCaret(true);
     memo.installEventFilter(this);
     memo.viewport()->installEventFilter(this);
     m_progressShows.setSingleShot(true);
@@ -68,11 +69,12 @@ BackgroundCommand::BackgroundCommand(TMemo &memo, Work work, Finish finish)
     m_thread->start();
 }
 
-// Where the window goes while the work runs (its window closed), the work is
-// told to stop and waited for: it stops at its next word.
+// Where the text area goes before the command has ended (its window
+// closed), the work is told to stop and waited for: it stops at its next
+// word.
 BackgroundCommand::~BackgroundCommand()
 {
-    if (m_thread->isRunning()) {
+    if (!m_ended) {
         m_progress.cancel();
         m_thread->wait();
         QGuiApplication::restoreOverrideCursor();
@@ -128,6 +130,7 @@ bool BackgroundCommand::holdsBack(QEvent &event)
 // keys typed meanwhile go on to the text.
 void BackgroundCommand::workEnded()
 {
+    m_ended = true;
     m_memo.removeEventFilter(this);
     m_memo.viewport()->removeEventFilter(this);
     m_progressShows.stop();
@@ -137,6 +140,7 @@ void BackgroundCommand::workEnded()
     if (!m_progress.isCancelled())
         m_finish();
     QGuiApplication::restoreOverrideCursor();
+    m_memo.holdCaret(false);
     setObjectName(QString()); // no longer running: a key may start another
     // Now, before the event loop runs again: keys typed while the text was
     // changing wait in the window system's queue, and come after these.

@@ -65,4 +65,5 @@ private:
     QTimer m_progressShows;
     QTimer m_progressMoves;
     QProgressBar *m_bar = nullptr;
+    bool m_ended = false;
 };

@@ -92,9 +92,22 @@ void TMemo::stopBlinking()
 
 void TMemo::blinkAgain()
 {
+    if (caretHeld)
+        return;
     if (QGuiApplication::styleHints()->cursorFlashTime() != flashTime)
         QGuiApplication::styleHints()->setCursorFlashTime(flashTime);
     blinkingStops->start();
+}
+
+void TMemo::holdCaret(bool held)
+{
+    caretHeld = held;
+    if (!held) {
+        blinkAgain();
+        return;
+    }
+    blinkingStops->stop();
+    stopBlinking();
 }
 
 bool TMemo::event(QEvent *event)

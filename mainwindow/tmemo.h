@@ -59,6 +59,11 @@ public:
     // grow with the paragraph (Qt's own hit test walks all of its lines).
     std::pair<int, int> shownRange() const;
 
+    // While a command works on the text beside the window, the caret holds
+    // still: each blink would lay its paragraph out again on the window's
+    // thread, seconds in a long one, while the window is to keep answering.
+    void holdCaret(bool held);
+
 signals:
     // The text the writer typed is in the text.
     void textTyped();
@@ -83,6 +88,7 @@ private:
     bool typing = false;
     bool mending = false;
     bool menuOnRelease = false;
+    bool caretHeld = false;
     int wheelAngle = 0;
     int flashTime = 0; // the desktop's, taken when the window starts
     QTimer *blinkingStops = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QTest>
 
 #include <atomic>
@@ -61,6 +62,7 @@ private slots:
     void keysTypedMeanwhileComeAfterItInOrder();
     void escapeStopsItAndTheTextStays();
     void waitCursorAndProgressWhileItRuns();
+    void theCaretHoldsStillWhileItRuns();
     void oneAtATimeAndNoClicksMeanwhile();
     void closingTheWindowStopsTheWork();
 };
@@ -113,10 +115,14 @@ void TestBackgroundCommand::waitCursorAndProgressWhileItRuns()
     const auto form = shownForm();
     QVERIFY(form);
     const QString statusLine = form->StatusBar1->currentMessage();
+    const QSize textArea = form->Memo1->size();
     const auto work = std::make_shared<HeldWork>();
     QVERIFY(startHeld(*form->Memo1, work));
     QCOMPARE(shownOverride(), Qt::WaitCursor);
     QTRY_VERIFY(progressBar(*form));
+    // A text area that changed its size would lay its text out anew.
+    QCoreApplication::processEvents();
+    QCOMPARE(form->Memo1->size(), textArea);
     QTRY_COMPARE(progressBar(*form)->value(), 500);
     QVERIFY(progressBar(*form)->text().contains(u"Esc"_qs));
     QCOMPARE(shownOverride(), Qt::WaitCursor);
@@ -125,6 +131,30 @@ void TestBackgroundCommand::waitCursorAndProgressWhileItRuns()
     QVERIFY(commandEnded(*form->Memo1));
     QVERIFY(!progressBar(*form));
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// A blink lays the caret's paragraph out again on the window's thread: none
+// while the command runs, not even after a click or a key; blinking as
+// before once it has ended.
+void TestBackgroundCommand::theCaretHoldsStillWhileItRuns()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    const QStyleHints &hints = *QGuiApplication::styleHints();
+    const int desktopFlashTime = hints.cursorFlashTime();
+    QVERIFY(desktopFlashTime > 0);
+    const auto work = std::make_shared<HeldWork>();
+    QVERIFY(startHeld(memo, work));
+    QCOMPARE(hints.cursorFlashTime(), 0);
+    QTest::keyClick(&memo, Qt::Key_A);
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton);
+    memo.clearFocus();
+    memo.setFocus();
+    QCOMPARE(hints.cursorFlashTime(), 0);
+    work->released = true;
+    QVERIFY(commandEnded(memo));
+    QCOMPARE(hints.cursorFlashTime(), desktopFlashTime);
 }
 
 void TestBackgroundCommand::oneAtATimeAndNoClicksMeanwhile()
