@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the long commands as a writer meets them, on the real program: one
 # paragraph of 5 MB of bare Esperanto pasted, then "Ĉapeligi laŭ la vortaro",
-# a zoom step, the x-system conversion, and the menu opened with the
+# a zoom step, the conversion to the x-system, and the menu opened with the
 # spell-check on. Each is timed from its key to the wait cursor's end (to
 # the menu's window for the menu), as the X server shows them, and while it
 # runs the window is pinged as a window manager does, once a second: the
@@ -87,9 +87,10 @@ timed "paste" ctrl+v
 xdotool key ctrl+Home
 from_menu "Ĉapeligi laŭ la vortaro" v
 timed "zoom one step" ctrl+plus
-from_menu "the x-system conversion, to letters" x
+from_menu "the conversion to the x-system" s
+poll 600 idle
 xdotool key shift+F10
-poll 30 menu_open || echo "the menu did not open"
+poll 600 menu_open || echo "the menu did not open"
 xdotool key u # Kontroli literumadon
 poll 30 menu_closed
 poll 600 idle
