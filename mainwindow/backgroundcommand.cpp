@@ -51,14 +51,14 @@ bool BackgroundCommand::isRunning(const TMemo &memo)
 }
 
 BackgroundCommand::BackgroundCommand(TMemo &memo, Work work, Finish finish)
-    : QObject(&memo), m_memo(memo), m_finish(std::move(finish)),
+    : QObject(&memo), m_memo(memo), m_viewport(memo.viewport()), m_finish(std::move(finish)),
       m_thread(new WorkThread(std::move(work), m_progress, this))
 {
     setObjectName(QLatin1String(commandName));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     memo.holdCaret(true);
     memo.installEventFilter(this);
-    memo.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     m_progressShows.setSingleShot(true);
     m_progressShows.setInterval(progressAfterMs);
     connect(&m_progressShows, &QTimer::timeout, this, &BackgroundCommand::showProgress);
@@ -85,7 +85,7 @@ bool BackgroundCommand::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_memo && holdsBack(*event))
         return true;
-    if (watched == m_memo.viewport()) {
+    if (watched == m_viewport) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -132,7 +132,7 @@ void BackgroundCommand::workEnded()
 {
     m_ended = true;
     m_memo.removeEventFilter(this);
-    m_memo.viewport()->removeEventFilter(this);
+    m_viewport->removeEventFilter(this);
     m_progressShows.stop();
     m_progressMoves.stop();
     delete m_bar;

@@ -13,6 +13,7 @@
 class QEvent;
 class QProgressBar;
 class QThread;
+class QWidget;
 class TMemo;
 
 // A command whose work on the text (converting it, reading its words) runs
@@ -57,6 +58,10 @@ private:
     void updateProgress();
 
     TMemo &m_memo;
+    // Taken once: while the text area is destroyed, its viewport goes first
+    // and the filter still sees its last events, when the text area can no
+    // longer be asked for it.
+    QWidget *const m_viewport;
     WorkProgress m_progress;
     Finish m_finish;
     QThread *m_thread;
