@@ -2,7 +2,8 @@
 
 #include "tmemo.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -66,6 +67,9 @@ BackgroundCommand::BackgroundCommand(TMemo &memo, Work work, Finish finish)
     m_progressMoves.setInterval(100);
     connect(&m_progressMoves, &QTimer::timeout, this, &BackgroundCommand::updateProgress);
     connect(m_thread, &QThread::finished, this, &BackgroundCommand::workEnded);
+    m_replayGoesOn.setSingleShot(true);
+    m_replayGoesOn.setInterval(0);
+    connect(&m_replayGoesOn, &QTimer::timeout, this, &BackgroundCommand::replayTyped);
     m_thread->start();
 }
 
@@ -120,6 +124,10 @@ bool BackgroundCommand::holdsBack(QEvent &event)
         m_typed.emplace_back(event.clone());
         return true;
     case QEvent::ContextMenu:
+        // The Menu key's (the window system makes it an event of its own);
+        // a click's is not taken, as the click is not.
+        if (static_cast<const QContextMenuEvent &>(event).reason() == QContextMenuEvent::Keyboard)
+            m_typed.emplace_back(event.clone());
         return true;
     default:
         return false;
@@ -144,11 +152,26 @@ void BackgroundCommand::workEnded()
     setObjectName(QString()); // no longer running: a key may start another
     // Now, before the event loop runs again: keys typed while the text was
     // changing wait in the window system's queue, and come after these.
-    for (const std::unique_ptr<QEvent> &typed : m_typed)
-        QCoreApplication::sendEvent(&m_memo, typed.get());
+    replayTyped();
     m_typed.clear();
     emit ended();
     deleteLater();
+}
+
+// Each goes where the window system would have sent it: to a menu that an
+// earlier key opened, else to what has the keyboard. Such a menu runs a loop
+// of its own until it closes, and the keys after it go on from within it.
+void BackgroundCommand::replayTyped()
+{
+    while (m_replayed < m_typed.size()) {
+        QEvent &typed = *m_typed[m_replayed++];
+        QWidget *receiver = QApplication::activePopupWidget();
+        if (!receiver)
+            receiver = QApplication::focusWidget();
+        m_replayGoesOn.start();
+        QCoreApplication::sendEvent(receiver ? receiver : &m_memo, &typed);
+        m_replayGoesOn.stop();
+    }
 }
 
 void BackgroundCommand::showProgress()

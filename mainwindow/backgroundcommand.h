@@ -24,8 +24,9 @@ class TMemo;
 //   come (or that it is working, where the work does not say);
 // - Escape stops it: the text stays as it was;
 // - keys typed wait, and reach the text after the command, in order, as
-//   they would had the window been busy; the text area takes no click,
-//   drop or menu.
+//   they would had the window been busy: a menu that one of them opens (the
+//   Menu key, Shift+F10) takes those after it; the text area takes no
+//   click, drop or menu of the mouse.
 // Once the work is done, `finish` changes the text on the window's thread,
 // in one step. One command runs at a time in a text area.
 class BackgroundCommand : public QObject
@@ -54,6 +55,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool holdsBack(QEvent &event);
     void workEnded();
+    void replayTyped();
     void showProgress();
     void updateProgress();
 
@@ -65,8 +67,10 @@ private:
     WorkProgress m_progress;
     Finish m_finish;
     QThread *m_thread;
-    // The keys typed meanwhile, in order.
+    // The keys typed meanwhile, in order, and how many have gone on.
     std::vector<std::unique_ptr<QEvent>> m_typed;
+    std::size_t m_replayed = 0;
+    QTimer m_replayGoesOn;
     QTimer m_progressShows;
     QTimer m_progressMoves;
     QProgressBar *m_bar = nullptr;

@@ -6,6 +6,9 @@
 #include "tform1.h"
 #include "translator.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyleHints>
@@ -61,6 +64,7 @@ private slots:
     void initTestCase();
     void keysTypedMeanwhileComeAfterItInOrder();
     void escapeStopsItAndTheTextStays();
+    void aMenuOpenedMeanwhileTakesTheKeysAfterIt();
     void waitCursorAndProgressWhileItRuns();
     void theCaretHoldsStillWhileItRuns();
     void oneAtATimeAndNoClicksMeanwhile();
@@ -106,6 +110,32 @@ void TestBackgroundCommand::escapeStopsItAndTheTextStays()
     QVERIFY(work->stopped);
     QVERIFY(!work->finished);
     QTRY_COMPARE(memo.toPlainText(), u"samao"_qs);
+}
+
+// The Menu key typed meanwhile (the window system sends its menu event
+// apart from the key), then an item's letter: the menu opens after the
+// command and takes the letter, which never reaches the text.
+void TestBackgroundCommand::aMenuOpenedMeanwhileTakesTheKeysAfterIt()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    memo.setPlainText(u"unu du"_qs);
+    memo.moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(u"antaŭe"_qs);
+    const auto work = std::make_shared<HeldWork>();
+    QVERIFY(startHeld(memo, work));
+    const QPoint caret = memo.cursorRect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, caret, memo.mapToGlobal(caret));
+    QCoreApplication::sendEvent(&memo, &menuKey);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(&memo, Qt::Key_O); // "Kopii ĉi&on"
+    work->released = true;
+    QVERIFY(commandEnded(memo));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), u"unu du"_qs);
+    QCOMPARE(memo.toPlainText(), u"unu du"_qs);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(!QGuiApplication::overrideCursor());
 }
 
 // The wait cursor for the command's whole length, and after a second the
