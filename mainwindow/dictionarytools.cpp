@@ -21,23 +21,13 @@
 
 namespace {
 
-// A word runs no further than this each side of a place: the text read for
-// it is the chunk around the place alone, not its whole paragraph.
-constexpr int widestReach = 1024;
-
-// The word of the text at a place: the run of letters around it.
+// The word of the text at a place: the run of letters around it, read from
+// the chunk around the place alone, not its whole paragraph.
 QTextCursor wordAt(const QTextCursor &place)
 {
     QTextDocument &document = *place.document();
     const int position = place.position();
-    const auto isSpace = [&](int at) { return document.characterAt(at).isSpace(); };
-    const int end = document.characterCount() - 1;
-    int from = position;
-    while (from > 0 && position - from < widestReach && !isSpace(from - 1))
-        --from;
-    int to = position;
-    while (to < end && to - position < widestReach && !isSpace(to))
-        ++to;
+    const auto [from, to] = widenedToWhiteSpace(document, position, position);
     QTextCursor word;
     forEachTextWord(textBetween(document, from, to), [&](qsizetype start, qsizetype length) {
         if (from + start <= position && position <= from + start + length) {

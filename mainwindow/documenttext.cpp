@@ -11,3 +11,16 @@ QString textBetween(const QTextDocument &document, int from, int to)
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     return cursor.selectedText();
 }
+
+std::pair<int, int> widenedToWhiteSpace(const QTextDocument &document, int from, int to)
+{
+    const auto isSpace = [&](int position) { return document.characterAt(position).isSpace(); };
+    const int end = document.characterCount() - 1;
+    int start = from;
+    while (start > 0 && from - start < widestWordReach && !isSpace(start - 1))
+        --start;
+    int stop = to;
+    while (stop < end && stop - to < widestWordReach && !isSpace(stop))
+        ++stop;
+    return {start, stop};
+}

@@ -107,11 +107,6 @@ bool WordUnderlines::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-// A word at the edge of the view may run on beyond it: the text read goes
-// on to the white space around, but no further than this, so that a
-// pasted run of megabytes without a space costs no more than a word.
-constexpr int widestReach = 1024;
-
 // Lines longer than this are read in their part in view, not remembered.
 constexpr int longestRememberedLine = 4096;
 constexpr qsizetype mostRememberedLines = 4096;
@@ -131,18 +126,13 @@ struct WordUnderlines::ShownText
 
 namespace {
 
+// A word at the edge of the view may run on beyond it.
 WordUnderlines::ShownText shownText(const QTextDocument &document, int from, int to)
 {
     const auto isSpace = [&](int position) { return document.characterAt(position).isSpace(); };
-    const int end = document.characterCount() - 1;
-    int start = from;
-    while (start > 0 && from - start < widestReach && !isSpace(start - 1))
-        --start;
-    int stop = to;
-    while (stop < end && stop - to < widestReach && !isSpace(stop))
-        ++stop;
+    const auto [start, stop] = widenedToWhiteSpace(document, from, to);
     return {start, textBetween(document, start, stop), start > 0 && !isSpace(start - 1),
-            stop < end && !isSpace(stop)};
+            stop < document.characterCount() - 1 && !isSpace(stop)};
 }
 
 } // namespace

@@ -13,10 +13,6 @@
 
 namespace {
 
-// How far the rest of a word around the typed one is read, for what the
-// conversion leaves alone: no address is longer.
-constexpr int widestReach = 1024;
-
 // What the conversion needs to know of the character before the typed
 // word: whether it is a consonant letter, a vowel or no letter (ux after a
 // consonant stays). A letter stands in for it that converts to nothing and
@@ -216,19 +212,14 @@ QString XTyping::keysShowing(const QString &shown) const
     return toXSystem(around.context + shown).sliced(around.context.size());
 }
 
-// The rest of the word the typed one stands in, as far as widestReach, and
-// what the conversion needs to know of the character before it.
+// The rest of the word the typed one stands in (read as far as
+// widenedToWhiteSpace goes, for what the conversion leaves alone: no
+// address is longer), and what the conversion needs to know of the
+// character before it.
 XTyping::Surroundings XTyping::surroundings() const
 {
     const QTextDocument &document = *m_memo.document();
-    const auto isSpace = [&](int position) { return document.characterAt(position).isSpace(); };
-    const int last = document.characterCount() - 1;
-    int before = m_word.at;
-    while (before > 0 && m_word.at - before < widestReach && !isSpace(before - 1))
-        --before;
-    int after = m_word.end();
-    while (after < last && after - m_word.end() < widestReach && !isSpace(after))
-        ++after;
+    const auto [before, after] = widenedToWhiteSpace(document, m_word.at, m_word.end());
     return {textBetween(before, m_word.at), textBetween(m_word.end(), after),
             m_word.at > 0 ? contextFor(document.characterAt(m_word.at - 1)) : QString()};
 }
