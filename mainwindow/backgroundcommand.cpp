@@ -154,7 +154,6 @@ void BackgroundCommand::workEnded()
     // changing wait in the window system's queue, and come after these.
     replayTyped();
     m_typed.clear();
-    emit ended();
     deleteLater();
 }
 

@@ -45,11 +45,6 @@ public:
 
     ~BackgroundCommand() override;
 
-signals:
-    // The command has ended, done or stopped, and the keys typed meanwhile
-    // are on their way to the text.
-    void ended();
-
 private:
     BackgroundCommand(TMemo &memo, Work work, Finish finish);
     bool eventFilter(QObject *watched, QEvent *event) override;
