@@ -1,21 +1,28 @@
 // Hats put back by the dictionary, measured on real text: the messages of the
-// Esperanto translations and proverbs that tools/wordcounts kept out of the
-// word counts (tests/data/heldout-eo.txt), with their hats taken off or
-// written in the h-system, and the American English word list (wamerican).
+// Esperanto translations and proverbs that the word counts are made from
+// (tests/data/messages-eo.txt), with their hats taken off or written in the
+// h-system, and English among them. The domains are split into folds; each
+// fold is read with counts made from the other folds alone, which never saw
+// its domains, and every figure is the mean over the folds.
 #include "eodictionary.h"
 #include "hatreading.h"
 #include "letters.h"
 #include "spellingsuggestions.h"
 #include "textwords.h"
+#include "wordcounts.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <random>
 
 namespace {
 
+constexpr int folds = 5;
+
+// The lines of a data file, without its '#' header.
 QStringList linesOf(const QString &path)
 {
     QFile file(path);
@@ -28,6 +35,45 @@ QStringList linesOf(const QString &path)
     }
     return lines;
 }
+
+// "fold<TAB>domain<TAB>message": the messages of each fold, the fold's
+// number less one.
+QList<QStringList> messagesByFold(const QString &path)
+{
+    QList<QStringList> byFold(folds);
+    for (const QString &line : linesOf(path)) {
+        const int fold = line.section(u'\t', 0, 0).toInt() - 1;
+        if (fold >= 0 && fold < folds)
+            byFold[fold].append(line.section(u'\t', 2));
+    }
+    return byFold;
+}
+
+// The dictionary as it reads a fold: its words, and the counts of the other
+// folds alone.
+class FoldKnowledge final : public WordKnowledge
+{
+public:
+    FoldKnowledge(const EoDictionary &dictionary, WordCounts counts)
+        : m_dictionary(dictionary), m_counts(std::move(counts))
+    { }
+
+    bool knows(const QString &word) const override { return m_dictionary.knows(word); }
+    qint64 count(const QString &word) const override { return m_counts.count(word); }
+    qint64 familyCount(const QString &word) const override { return m_counts.familyCount(word); }
+    bool knowsOnlyByParts(const QString &word) const override
+    {
+        return m_dictionary.knowsOnlyByParts(word);
+    }
+    qint64 partsFrequency(const QString &word) const override
+    {
+        return m_counts.rarestRootCount(m_dictionary.rootsOf(word));
+    }
+
+private:
+    const EoDictionary &m_dictionary;
+    const WordCounts m_counts;
+};
 
 QString bare(const QString &text)
 {
@@ -53,6 +99,11 @@ QString hSystem(const QString &text)
     return result;
 }
 
+QString asItIs(const QString &text)
+{
+    return text;
+}
+
 // The words of a text, as the reading splits it: runs of letters.
 QStringList wordsOf(const QString &text)
 {
@@ -68,6 +119,21 @@ bool hasHat(const QString &word)
     return bare(word) != word;
 }
 
+// One hatted word in ten, counted through the text, loses its hats: a writer
+// who forgot a few.
+QString everyTenthHattedWordBare(const QString &text)
+{
+    static const QRegularExpression word(u"[\\p{L}\\p{M}]+"_qs);
+    QString result = text;
+    int hatted = 0;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (hasHat(match.captured()) && ++hatted % 10 == 0)
+            result.replace(match.capturedStart(), match.capturedLength(), bare(match.captured()));
+    }
+    return result;
+}
+
 struct Figures
 {
     qsizetype words = 0;
@@ -76,17 +142,27 @@ struct Figures
     qsizetype hattedRight = 0;
     qsizetype couldTakeHat = 0;
     qsizetype changedWrongly = 0;
+    qsizetype changed = 0;
+    qsizetype madeBare = 0;
+    qsizetype madeBareRight = 0;
+    qsizetype othersChanged = 0;
     QStringList wrong;
 
-    double percent(qsizetype part, qsizetype whole) const { return 100.0 * part / whole; }
+    static double percent(qsizetype part, qsizetype whole) { return 100.0 * part / whole; }
+    double rightPercent() const { return percent(right, words); }
+    double restoredPercent() const { return percent(hattedRight, hatted); }
+    double wronglyPercent() const { return percent(changedWrongly, couldTakeHat); }
+    double changedPercent() const { return percent(changed, words); }
+    double madeBareRestored() const { return percent(madeBareRight, madeBare); }
+    double othersChangedPercent() const { return percent(othersChanged, words - madeBare); }
 };
 
 // Compares the words of the original, the text as typed and the result. The
 // messages are read as one text, as a writer pastes a whole text: its words
 // tell whether it is in the h-system.
-Figures measure(const QStringList &originals, QString (*typedAs)(const QString &))
+Figures measure(const QStringList &originals, const std::function<QString(const QString &)> &typedAs,
+                const WordKnowledge &dictionary)
 {
-    const EoDictionary &dictionary = EoDictionary::shared();
     const QStringList typedLines = typedAs(originals.join(u'\n')).split(u'\n');
     const QStringList resultLines =
         restoreHats(typedLines.join(u'\n'), dictionary).text.split(u'\n');
@@ -107,15 +183,34 @@ Figures measure(const QStringList &originals, QString (*typedAs)(const QString &
             ++figures.words;
             const bool right = got[i] == want[i];
             figures.right += right;
+            figures.changed += got[i] != typedWords[i];
             if (hasHat(want[i])) {
                 ++figures.hatted;
                 figures.hattedRight += right;
+            }
+            if (typedWords[i] != want[i]) {
+                ++figures.madeBare;
+                figures.madeBareRight += right;
+            } else {
+                figures.othersChanged += !right;
             }
             if (readingsOf(typedWords[i]).size() > 1) {
                 ++figures.couldTakeHat;
                 const bool wrongly = !right && got[i] != typedWords[i];
                 figures.changedWrongly += wrongly;
-                if (wrongly && figures.wrong.size() < 40)
+                if (!right && qEnvironmentVariableIsSet("MISSES")) {
+                    const WordReading r = readWord(typedWords[i], dictionary);
+                    const bool wantKnown = dictionary.knows(want[i]);
+                    const bool wantParts = dictionary.knowsOnlyByParts(want[i]);
+                    const bool gotKnown = dictionary.knows(typedWords[i]);
+                    const bool gotParts = dictionary.knowsOnlyByParts(typedWords[i]);
+                    const bool caps = want[i].size() > 1 && want[i].toUpper() == want[i];
+                    qInfo("MISS\t%s\t%s\t%s\twant:%s\ttyped:%s\tcaps:%d\tcounts:%lld/%lld", qPrintable(typedWords[i]), qPrintable(got[i]), qPrintable(want[i]),
+                          wantKnown ? (wantParts ? "parts" : "listed") : "unknown",
+                          gotKnown ? (gotParts ? "parts" : "listed") : "unknown", caps,
+                          qlonglong(dictionary.count(want[i])), qlonglong(dictionary.count(typedWords[i])));
+                }
+                if (!right && figures.wrong.size() < 30)
                     figures.wrong.append(typedWords[i] + u" → "_qs + got[i] + u" ("_qs + want[i] +
                                          u')');
             }
@@ -124,8 +219,46 @@ Figures measure(const QStringList &originals, QString (*typedAs)(const QString &
     return figures;
 }
 
-const QString heldOut = QStringLiteral(VELNORO_TEST_DATA_DIR "/heldout-eo.txt");
+const QString eoMessages = QStringLiteral(VELNORO_TEST_DATA_DIR "/messages-eo.txt");
+const QString enMessages = QStringLiteral(VELNORO_TEST_DATA_DIR "/messages-en.txt");
+const QString foldCounts = QStringLiteral(VELNORO_TEST_DATA_DIR "/fold-counts.txt");
 const QString americanWords = QStringLiteral("/usr/share/dict/american-english");
+
+// Each figure a fold gives, and their mean.
+class FoldMeans
+{
+public:
+    explicit FoldMeans(const char *what) : m_what(what) { }
+
+    void add(int fold, const QList<double> &figures, const QStringList &examples)
+    {
+        QStringList shown;
+        for (double figure : figures)
+            shown.append(QString::number(figure, 'f', 3));
+        qInfo("%s, fold %d: %s; %s", m_what, fold + 1, qPrintable(shown.join(u" / ")),
+              qPrintable(examples.mid(0, 20).join(u"; ")));
+        if (m_sums.isEmpty())
+            m_sums.fill(0, figures.size());
+        for (qsizetype i = 0; i < figures.size(); ++i)
+            m_sums[i] += figures[i];
+        ++m_folds;
+    }
+
+    double mean(qsizetype figure) const { return m_sums.value(figure) / m_folds; }
+
+    void print() const
+    {
+        QStringList shown;
+        for (qsizetype i = 0; i < m_sums.size(); ++i)
+            shown.append(QString::number(mean(i), 'f', 3));
+        qInfo("%s, mean over %d folds: %s", m_what, m_folds, qPrintable(shown.join(u" / ")));
+    }
+
+private:
+    const char *m_what;
+    QList<double> m_sums;
+    int m_folds = 0;
+};
 
 } // namespace
 
@@ -137,123 +270,233 @@ class TestHatReadingRealText : public QObject
 
 private slots:
     void initTestCase();
+    void foldsAddUpToTheShippedCounts();
     void bareText();
     void hSystemText();
+    void textWithItsHats();
+    void aFewWordsWithoutHats();
+    void englishLinesBetweenEsperanto();
+    void englishWordsAlone_data();
+    void englishWordsAlone();
     void spellCheck();
-    void englishWordsStay_data();
-    void englishWordsStay();
+
+private:
+    const FoldKnowledge &knowledgeFor(int fold);
+
+    QList<QStringList> m_messages;
+    QList<QStringList> m_english;
+    QList<WordCounts> m_foldCounts;
+    std::vector<std::unique_ptr<FoldKnowledge>> m_knowledge;
 };
 
 void TestHatReadingRealText::initTestCase()
 {
     QVERIFY2(EoDictionary::shared().isAvailable(), "myspell-eo is not installed");
-    QVERIFY(linesOf(heldOut).size() > 4000);
+    m_messages = messagesByFold(eoMessages);
+    m_english = messagesByFold(enMessages);
+    m_foldCounts.resize(folds);
+    for (const QString &line : linesOf(foldCounts)) {
+        const QStringList fields = line.split(u'\t');
+        const int fold = fields.value(0).toInt() - 1;
+        QVERIFY2(fields.size() == 3 && fold >= 0 && fold < folds, qPrintable(line));
+        m_foldCounts[fold].add(fields[1], fields[2].toLongLong());
+    }
+    for (int fold = 0; fold < folds; ++fold) {
+        QVERIFY(m_messages[fold].size() > 5000);
+        QVERIFY(m_english[fold].size() > 3000);
+        WordCounts others = EoDictionary::shared().counts();
+        for (const QString &line : linesOf(foldCounts)) {
+            if (line.section(u'\t', 0, 0).toInt() == fold + 1)
+                others.add(line.section(u'\t', 1, 1), -line.section(u'\t', 2, 2).toLongLong());
+        }
+        m_knowledge.push_back(std::make_unique<FoldKnowledge>(EoDictionary::shared(), others));
+    }
+}
+
+const FoldKnowledge &TestHatReadingRealText::knowledgeFor(int fold)
+{
+    return *m_knowledge[size_t(fold)];
+}
+
+// The counts a fold is measured with leave out exactly its own words: the
+// folds' counts add up to what the program ships.
+void TestHatReadingRealText::foldsAddUpToTheShippedCounts()
+{
+    const WordCounts &shipped = EoDictionary::shared().counts();
+    WordCounts sum;
+    for (const QString &line : linesOf(foldCounts))
+        sum.add(line.section(u'\t', 1, 1), line.section(u'\t', 2, 2).toLongLong());
+    QCOMPARE(sum.formCount(), shipped.formCount());
+    for (const QString &word : {u"kaj"_qs, u"ŝanĝi"_qs, u"dosiero"_qs, u"ĉu"_qs})
+        QCOMPARE(sum.count(word), shipped.count(word));
+    for (int fold = 0; fold < folds; ++fold) {
+        const QString word = u"dosiero"_qs;
+        QCOMPARE(knowledgeFor(fold).count(word) + m_foldCounts[fold].count(word),
+                 shipped.count(word));
+    }
 }
 
 void TestHatReadingRealText::bareText()
 {
-    const Figures f = measure(linesOf(heldOut), bare);
-    const double right = f.percent(f.right, f.words);
-    const double restored = f.percent(f.hattedRight, f.hatted);
-    const double wrongly = f.percent(f.changedWrongly, f.couldTakeHat);
-    qInfo("bare text: %lld words, %.2f %% right; %lld with hats, %.2f %% restored; "
-          "%.3f %% of %lld that could take a hat changed wrongly",
-          qlonglong(f.words), right, qlonglong(f.hatted), restored, wrongly,
-          qlonglong(f.couldTakeHat));
-    qInfo("%s", qPrintable(f.wrong.join(u"; ")));
-    QVERIFY(f.words > 20000);
-    QVERIFY(right >= 99.0);
-    QVERIFY(restored >= 93.0);
-    QVERIFY(wrongly <= 0.5);
+    FoldMeans means("bare text: words right / hats restored / changed wrongly (%)");
+    for (int fold = 0; fold < folds; ++fold) {
+        const Figures f = measure(m_messages[fold], bare, knowledgeFor(fold));
+        QVERIFY(f.words > 20000);
+        means.add(fold, {f.rightPercent(), f.restoredPercent(), f.wronglyPercent()}, f.wrong);
+    }
+    means.print();
+    QVERIFY(means.mean(0) >= 99.0);
+    QVERIFY(means.mean(1) >= 93.0);
+    QVERIFY(means.mean(2) <= 0.5);
 }
 
 void TestHatReadingRealText::hSystemText()
 {
-    const Figures f = measure(linesOf(heldOut), hSystem);
-    const double right = f.percent(f.right, f.words);
-    const double wrongly = f.percent(f.changedWrongly, f.couldTakeHat);
-    qInfo("h-system text: %lld words, %.2f %% right; %lld with hats, %.2f %% restored; "
-          "%.3f %% of %lld that could take a hat changed wrongly",
-          qlonglong(f.words), right, qlonglong(f.hatted), f.percent(f.hattedRight, f.hatted),
-          wrongly, qlonglong(f.couldTakeHat));
-    qInfo("%s", qPrintable(f.wrong.join(u"; ")));
-    QVERIFY(f.words > 20000);
-    QVERIFY(right >= 99.7);
-    QVERIFY(wrongly <= 0.05);
+    FoldMeans means("h-system text: words right / changed wrongly (%)");
+    for (int fold = 0; fold < folds; ++fold) {
+        const Figures f = measure(m_messages[fold], hSystem, knowledgeFor(fold));
+        QVERIFY(f.words > 20000);
+        means.add(fold, {f.rightPercent(), f.wronglyPercent()}, f.wrong);
+    }
+    means.print();
+    QVERIFY(means.mean(0) >= 99.7);
+    QVERIFY(means.mean(1) <= 0.05);
 }
 
-// On the held-out messages: how many right words the spell-check flags, and
-// how many words with one letter typed wrong it catches.
-void TestHatReadingRealText::spellCheck()
+void TestHatReadingRealText::textWithItsHats()
 {
-    const EoDictionary &dictionary = EoDictionary::shared();
-    qsizetype words = 0;
-    qsizetype flagged = 0;
-    QStringList correct;
-    for (const QString &line : linesOf(heldOut)) {
-        forEachTextWord(line, [&](qsizetype start, qsizetype length) {
-            const QString word = line.sliced(start, length);
-            ++words;
-            if (isFlaggedWord(word, dictionary))
-                ++flagged;
-            else if (word.size() >= 4 && dictionary.knows(word))
-                correct.append(word.toLower());
-        });
+    FoldMeans means("text with its hats: words changed (%)");
+    for (int fold = 0; fold < folds; ++fold) {
+        const Figures f = measure(m_messages[fold], asItIs, knowledgeFor(fold));
+        means.add(fold, {f.changedPercent()}, f.wrong);
     }
-    correct.removeDuplicates();
-
-    const QString alphabet = u"abcĉdefgĝhĥijĵklmnoprsŝtuŭvz"_qs;
-    std::mt19937 random(1);
-    qsizetype typos = 0;
-    qsizetype caught = 0;
-    for (const QString &word : correct) {
-        QString typo = word;
-        const auto at = qsizetype(random() % word.size());
-        typo[at] = alphabet[qsizetype(random() % alphabet.size())];
-        if (typo == word)
-            continue;
-        ++typos;
-        caught += isFlaggedWord(typo, dictionary);
-    }
-    const double falseAlarms = 100.0 * flagged / words;
-    const double caughtPercent = 100.0 * caught / typos;
-    qInfo("spell-check: %.2f %% of %lld words flagged; %.2f %% of %lld one-letter typos caught",
-          falseAlarms, qlonglong(words), caughtPercent, qlonglong(typos));
-    QVERIFY(words > 20000 && typos > 3000);
-    QVERIFY(falseAlarms <= 5.0);
-    QVERIFY(caughtPercent >= 90.0);
+    means.print();
+    QVERIFY(means.mean(0) <= 0.02);
 }
 
-void TestHatReadingRealText::englishWordsStay_data()
+void TestHatReadingRealText::aFewWordsWithoutHats()
+{
+    FoldMeans means("one hatted word in ten bare: hats restored / other words changed (%)");
+    for (int fold = 0; fold < folds; ++fold) {
+        const Figures f = measure(m_messages[fold], everyTenthHattedWordBare, knowledgeFor(fold));
+        QVERIFY(f.madeBare > 200);
+        means.add(fold, {f.madeBareRestored(), f.othersChangedPercent()}, f.wrong);
+    }
+    means.print();
+    QVERIFY(means.mean(0) >= 90.0);
+    QVERIFY(means.mean(1) <= 0.02);
+}
+
+// The English originals of a fold's messages, each line between two of its
+// Esperanto lines without hats: a letter that quotes English.
+void TestHatReadingRealText::englishLinesBetweenEsperanto()
+{
+    FoldMeans means("English lines between Esperanto lines: English words changed (%)");
+    for (int fold = 0; fold < folds; ++fold) {
+        const QStringList &english = m_english[fold];
+        const QStringList &esperanto = m_messages[fold];
+        QStringList lines;
+        for (qsizetype i = 0; i < english.size(); ++i)
+            lines << bare(esperanto[i % esperanto.size()]) << english[i];
+        const QStringList result =
+            restoreHats(lines.join(u'\n'), knowledgeFor(fold)).text.split(u'\n');
+        QCOMPARE(result.size(), lines.size());
+        qsizetype words = 0;
+        QStringList changed;
+        for (qsizetype i = 1; i < lines.size(); i += 2) {
+            const QStringList before = wordsOf(lines[i]);
+            const QStringList after = wordsOf(result[i]);
+            words += before.size();
+            for (qsizetype w = 0; w < before.size() && w < after.size(); ++w) {
+                if (before[w] != after[w])
+                    changed.append(before[w] + u" → "_qs + after[w] + u" in: "_qs + lines[i]);
+            }
+        }
+        QVERIFY(words > 20000);
+        means.add(fold, {Figures::percent(changed.size(), words)}, changed);
+    }
+    means.print();
+    QVERIFY(means.mean(0) <= 0.1);
+}
+
+void TestHatReadingRealText::englishWordsAlone_data()
 {
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<double>("mostChanged");
-    QTest::newRow("in bare text") << Typed::BareOrHSystem << 0.15;
+    QTest::newRow("in bare text") << Typed::BareOrHSystem << 0.1;
     QTest::newRow("in h-system text") << Typed::HSystem << 0.05;
 }
 
-// Words of an English text mixed into Esperanto: small letters, no
-// apostrophe, as a writer quotes them.
-void TestHatReadingRealText::englishWordsStay()
+// Words of an English word list, each alone: small letters, no apostrophe.
+// The reading uses no English word list.
+void TestHatReadingRealText::englishWordsAlone()
 {
     QFETCH(Typed, typed);
     QFETCH(double, mostChanged);
-    const EoDictionary &dictionary = EoDictionary::shared();
-    qsizetype words = 0;
-    QStringList changed;
+    QStringList words;
     for (const QString &word : linesOf(americanWords)) {
-        if (word.contains(u'\'') || word.front().isUpper())
-            continue;
-        ++words;
-        const QString result = readWord(word, dictionary, typed).chosen;
-        if (result != word)
-            changed.append(word + u" → "_qs + result);
+        if (!word.contains(u'\'') && !word.front().isUpper())
+            words.append(word);
     }
-    const double percent = 100.0 * changed.size() / words;
-    qInfo("English: %lld of %lld words changed (%.3f %%): %s", qlonglong(changed.size()),
-          qlonglong(words), percent, qPrintable(changed.mid(0, 60).join(u", ")));
-    QVERIFY(words > 50000);
-    QVERIFY(percent <= mostChanged);
+    QVERIFY(words.size() > 50000);
+    FoldMeans means("English words alone: changed (%)");
+    for (int fold = 0; fold < folds; ++fold) {
+        QStringList changed;
+        for (const QString &word : std::as_const(words)) {
+            const QString result = readWord(word, knowledgeFor(fold), typed).chosen;
+            if (result != word)
+                changed.append(word + u" → "_qs + result);
+        }
+        means.add(fold, {Figures::percent(changed.size(), words.size())}, changed);
+    }
+    means.print();
+    QVERIFY(means.mean(0) <= mostChanged);
+}
+
+// How many right words the spell-check flags, and how many words with one
+// letter typed wrong it catches.
+void TestHatReadingRealText::spellCheck()
+{
+    const EoDictionary &dictionary = EoDictionary::shared();
+    FoldMeans means("spell-check: right words flagged / one-letter typos caught (%)");
+    for (int fold = 0; fold < folds; ++fold) {
+        qsizetype words = 0;
+        qsizetype flagged = 0;
+        QStringList correct;
+        QStringList flaggedWords;
+        for (const QString &line : std::as_const(m_messages[fold])) {
+            forEachTextWord(line, [&](qsizetype start, qsizetype length) {
+                const QString word = line.sliced(start, length);
+                ++words;
+                if (isFlaggedWord(word, dictionary)) {
+                    ++flagged;
+                    flaggedWords.append(word);
+                } else if (word.size() >= 4 && dictionary.knows(word)) {
+                    correct.append(word.toLower());
+                }
+            });
+        }
+        correct.removeDuplicates();
+        const QString alphabet = u"abcĉdefgĝhĥijĵklmnoprsŝtuŭvz"_qs;
+        std::mt19937 random(fold + 1);
+        qsizetype typos = 0;
+        qsizetype caught = 0;
+        for (const QString &word : std::as_const(correct)) {
+            QString typo = word;
+            const auto at = qsizetype(random() % word.size());
+            typo[at] = alphabet[qsizetype(random() % alphabet.size())];
+            if (typo == word)
+                continue;
+            ++typos;
+            caught += isFlaggedWord(typo, dictionary);
+        }
+        QVERIFY(words > 20000 && typos > 3000);
+        means.add(fold, {Figures::percent(flagged, words), Figures::percent(caught, typos)},
+                  flaggedWords);
+    }
+    means.print();
+    QVERIFY(means.mean(0) <= 5.0);
+    QVERIFY(means.mean(1) >= 90.0);
 }
 
 QTEST_GUILESS_MAIN(TestHatReadingRealText)

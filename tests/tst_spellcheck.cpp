@@ -12,7 +12,7 @@ class OneWord : public WordKnowledge
 {
 public:
     bool knows(const QString &word) const override { return word == u"vorto"; }
-    qint64 frequency(const QString &) const override { return 0; }
+    qint64 count(const QString &) const override { return 0; }
 };
 
 } // namespace

@@ -21,7 +21,7 @@ public:
         ++asked;
         return !word.contains(u'x');
     }
-    qint64 frequency(const QString &) const override { return 0; }
+    qint64 count(const QString &) const override { return 0; }
     mutable qsizetype asked = 0;
 };
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 static_assert(longestWord == MAXWORDLEN, "the longest word that Hunspell reads");
 
@@ -228,17 +227,7 @@ void EoDictionary::readCounts()
     QFile file(u":/words/word-counts.txt"_qs);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    m_counts.reserve(lines.size());
-    for (const QString &line : lines) {
-        const qsizetype tab = line.indexOf(u'\t');
-        if (line.startsWith(u'#') || tab <= 0)
-            continue;
-        const QString word = line.first(tab);
-        const qint64 count = QStringView(line).sliced(tab + 1).toLongLong();
-        m_counts.insert(word, count);
-        m_rootCounts[CompoundReading::rootOf(word)] += count;
-    }
+    m_counts.read(QString::fromUtf8(file.readAll()));
 }
 
 bool EoDictionary::spells(const QString &word) const
@@ -273,21 +262,9 @@ bool EoDictionary::knowsOnlyByParts(const QString &word) const
     return howKnown(word) == Known::ByParts;
 }
 
-// The form's own count weighs most; its family's tells apart forms that the
-// counted text never had ("ŝanĝojn" from "ŝanĝo" and "ŝanĝi").
-qint64 EoDictionary::frequency(const QString &word) const
-{
-    const QString small = word.toLower();
-    return 8 * m_counts.value(small) + m_rootCounts.value(CompoundReading::rootOf(small));
-}
-
 qint64 EoDictionary::partsFrequency(const QString &word) const
 {
-    const QStringList roots = m_compounds.rootsOf(word.toLower());
-    qint64 rarest = roots.isEmpty() ? 0 : std::numeric_limits<qint64>::max();
-    for (const QString &root : roots)
-        rarest = std::min(rarest, m_rootCounts.value(root));
-    return rarest;
+    return m_counts.rarestRootCount(rootsOf(word));
 }
 
 QStringList EoDictionary::spellerSuggestions(const QString &word) const

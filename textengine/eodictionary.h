@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compoundreading.h"
+#include "wordcounts.h"
 #include "wordknowledge.h"
 
 #include <QHash>
@@ -37,9 +38,15 @@ public:
     bool isAvailable() const { return m_problem == Problem::None; }
 
     bool knows(const QString &word) const override;
-    qint64 frequency(const QString &word) const override;
+    qint64 count(const QString &word) const override { return m_counts.count(word); }
+    qint64 familyCount(const QString &word) const override { return m_counts.familyCount(word); }
     bool knowsOnlyByParts(const QString &word) const override;
     qint64 partsFrequency(const QString &word) const override;
+
+    // The counts it was read with, and the roots of a word that it reads
+    // only from its parts.
+    const WordCounts &counts() const { return m_counts; }
+    QStringList rootsOf(const QString &word) const { return m_compounds.rootsOf(word.toLower()); }
 
     // Hunspell's own suggestions for a word it does not know.
     QStringList spellerSuggestions(const QString &word) const override;
@@ -61,8 +68,7 @@ private:
     QString m_whatWentWrong;
     std::unique_ptr<Hunspell> m_speller;
     CompoundReading m_compounds;
-    QHash<QString, qint64> m_counts;
-    QHash<QString, qint64> m_rootCounts;
+    WordCounts m_counts;
     // Remembered answers, a form at a time.
     enum class Known : quint8 { No, Whole, ByParts };
     Known howKnown(const QString &word) const;

@@ -1,6 +1,7 @@
 #include "hatreading.h"
 
 #include "letters.h"
+#include "sentencecontext.h"
 #include "textwords.h"
 
 #include <QHash>
@@ -150,7 +151,12 @@ private:
 struct Scored
 {
     QString reading;
-    qint64 frequency;
+    qint64 count;  // of the form itself
+    qint64 family; // of its family
+    bool listed;   // a word of the dictionary, not only built from parts
+
+    // Seen as this very form, or its family often.
+    bool wasSeen() const { return count > 0 || family >= seenOften; }
 };
 
 // Known readings, the most frequent first; among equals, as they came (the
@@ -160,11 +166,34 @@ QList<Scored> knownReadings(const QStringList &readings, const WordKnowledge &di
     QList<Scored> known;
     for (const QString &reading : readings) {
         if (dictionary.knows(reading))
-            known.append({reading, dictionary.frequency(reading)});
+            known.append({reading, dictionary.count(reading), dictionary.familyCount(reading),
+                          !dictionary.knowsOnlyByParts(reading)});
     }
-    std::stable_sort(known.begin(), known.end(),
-                     [](const Scored &a, const Scored &b) { return a.frequency > b.frequency; });
+    std::stable_sort(known.begin(), known.end(), [&](const Scored &a, const Scored &b) {
+        return dictionary.isMoreFrequent(a.reading, b.reading);
+    });
     return known;
+}
+
+// Whether a reading is met clearly more often than the word as written: by
+// the two forms' own counts; where neither form was ever seen, by their
+// families'. ("stelo" seen once and "ŝtelo" four times; "page" twice and
+// "paĝe" once, though the family of "paĝo" is far larger.)
+bool isClearlyMoreFrequent(const Scored &reading, const Scored &written)
+{
+    if (reading.count > 0 || written.count > 0)
+        return reading.count >= clearlyMoreFrequent * std::max<qint64>(written.count, 1);
+    return reading.family > 0 && reading.family >= clearlyMoreFrequent * written.family;
+}
+
+bool hasLetterEsperantoLacks(QStringView word)
+{
+    for (const QChar c : word) {
+        const char16_t small = c.toLower().unicode();
+        if (small == u'q' || small == u'w' || small == u'x' || small == u'y')
+            return true;
+    }
+    return false;
 }
 
 bool isReadable(QStringView word)
@@ -211,15 +240,62 @@ bool changesOnlyU(const QString &word, const QString &reading)
 // ("paghostilo"), or is a listed word of some length with a circumflex. English has many short
 // words ("came", "safe", "gene") that read as rare Esperanto words, long ones that read as parts
 // ("candidate"), and au words ("audience") that read as ŭ.
-bool mayReplaceUnknown(const QString &word, const Scored &reading, const WordKnowledge &dictionary)
+bool mayReplaceUnknown(const QString &word, const QList<Scored> &known,
+                       const WordKnowledge &dictionary)
 {
-    constexpr qsizetype shortWord = 6;
+    constexpr qsizetype shortWord = 5;
+    const Scored &reading = known.front();
     const qsizetype pairs = pairsRead(word, reading.reading);
-    if (reading.frequency > 0 || pairs > 1 || readsHhAsH(word, reading.reading) ||
-        (pairs == 1 && dictionary.partsFrequency(reading.reading) >= seenOften))
+    if (reading.wasSeen() || pairs > 1 || readsHhAsH(word, reading.reading))
         return true;
-    return word.size() > shortWord && !dictionary.knowsOnlyByParts(reading.reading) &&
-        !changesOnlyU(word, reading.reading);
+    // A compound of roots seen often ("Mesagilo", "elsutejo").
+    if ((pairs == 1 || !reading.listed) && word.size() > shortWord &&
+        dictionary.partsFrequency(reading.reading) >= seenOften)
+        return true;
+    // "apenau", "launome": ŭ where the dictionary lists the one reading.
+    if (changesOnlyU(word, reading.reading))
+        return known.size() == 1 && reading.listed;
+    return word.size() > shortWord && reading.listed;
+}
+
+// A word the dictionary builds only from its parts gives way to a reading it
+// lists ("senpasa" to "senpaŝa"), but for -ig- against -iĝ-, which the
+// sentence decides.
+const Scored *listedInsteadOfParts(const QList<Scored> &known, const Scored &written)
+{
+    if (written.listed)
+        return nullptr;
+    for (const Scored &reading : known) {
+        if (reading.listed && !differsByIgAlone(reading.reading, written.reading))
+            return &reading;
+    }
+    return nullptr;
+}
+
+// Where the word as written and its readings are all built from parts that
+// the counts never saw whole ("porposta", "porpoŝta"): the reading whose
+// rarest root is clearly more frequent.
+const Scored *betterCompound(const QList<Scored> &known, const Scored &written,
+                             const WordKnowledge &dictionary)
+{
+    if (written.listed || written.wasSeen())
+        return nullptr;
+    const qint64 writtenParts = dictionary.partsFrequency(written.reading);
+    const Scored *best = nullptr;
+    qint64 bestParts = 0;
+    for (const Scored &reading : known) {
+        if (reading.listed || reading.wasSeen() || &reading == &written ||
+            differsByIgAlone(reading.reading, written.reading))
+            continue;
+        const qint64 parts = dictionary.partsFrequency(reading.reading);
+        if (parts > bestParts) {
+            best = &reading;
+            bestParts = parts;
+        }
+    }
+    if (bestParts >= seenOften && bestParts >= clearlyMoreFrequent * writtenParts)
+        return best;
+    return nullptr;
 }
 
 } // namespace
@@ -244,14 +320,22 @@ WordReading readWord(const QString &word, const WordKnowledge &dictionary, Typed
         return result;
     const auto asWritten = std::find_if(known.begin(), known.end(),
                                         [&](const Scored &s) { return s.reading == word; });
-    if (asWritten == known.end()) {
-        if (mayReplaceUnknown(word, known.front(), dictionary))
+    result.isWord = asWritten != known.end();
+    if (!result.isWord) {
+        if (mayReplaceUnknown(word, known, dictionary))
             result.chosen = known.front().reading;
         return result;
     }
+    if (const Scored *listed = listedInsteadOfParts(known, *asWritten)) {
+        result.chosen = listed->reading;
+        return result;
+    }
+    if (const Scored *compound = betterCompound(known, *asWritten, dictionary)) {
+        result.chosen = compound->reading;
+        return result;
+    }
     const Scored &best = known.front();
-    if (best.reading != word && best.frequency > 0 &&
-        best.frequency >= clearlyMoreFrequent * asWritten->frequency)
+    if (best.reading != word && isClearlyMoreFrequent(best, *asWritten))
         result.chosen = best.reading;
     return result;
 }
@@ -361,6 +445,7 @@ public:
     HatsRestored run()
     {
         m_typed = howTyped();
+        m_textHasHats = hasHattedLetter(m_text);
         m_result.text.reserve(m_text.size());
         m_pass = 1;
         walk([this](qsizetype from, qsizetype to) { copy(from, to); },
@@ -423,8 +508,15 @@ private:
 
     void readOne(qsizetype from, qsizetype to)
     {
+        followSentence(from);
         const QString word = m_text.sliced(from, to - from);
-        const WordReading &reading = cachedReading(word, m_typed);
+        // An English sentence, and an acronym among small letters ("the GIS
+        // team"), stay as they are.
+        if (m_sentence.isForeign || (isAllCapitals(word) && m_sentence.hasSmallLetters)) {
+            copy(from, to);
+            return;
+        }
+        const WordReading reading = readingInContext(word, from, to);
         if (reading.ambiguous)
             m_result.ambiguous.append(
                 {m_result.text.size(), reading.chosen.size(), reading.choices});
@@ -436,6 +528,177 @@ private:
             *m_position =
                 m_result.text.size() + placeInReading(word, reading.chosen, m_place - from);
         m_result.text.append(reading.chosen);
+    }
+
+    // What the word becomes, as its own reading and the words around it
+    // decide.
+    WordReading readingInContext(const QString &word, qsizetype from, qsizetype to)
+    {
+        WordReading reading = isAllCapitals(word)
+            ? inCapitals(cachedReading(word.toLower(), m_typed))
+            : cachedReading(word, m_typed);
+        if (reading.isWord && m_textHasHats) {
+            // The writer has hats: a word typed without them is meant so,
+            // but for a slip where the other reading is overwhelmingly more
+            // frequent ("ce" for "ĉe").
+            if (hasHattedLetter(word) || !isOverwhelmed(word, reading.chosen)) {
+                reading.ambiguous = reading.chosen != word;
+                reading.chosen = word;
+            }
+            return reading;
+        }
+        if (!reading.isWord && reading.chosen != word && !isLikelyForgotten(word, reading, from)) {
+            reading.chosen = word;
+            return reading;
+        }
+        if (reading.known.isEmpty() && from + word.size() < m_text.size() &&
+            m_text[from + word.size()] == u'-') {
+            reading.chosen = asRootBeforeHyphen(word);
+            return reading;
+        }
+        decideByGrammar(reading, word, to);
+        return reading;
+    }
+
+    bool isOverwhelmed(const QString &word, const QString &reading) const
+    {
+        constexpr qint64 overwhelmingly = 50;
+        constexpr qint64 seenOftenEnough = 20;
+        const qint64 written = m_dictionary.count(word);
+        const qint64 other = m_dictionary.count(reading);
+        return reading != word &&
+            (written == 0 ? other >= seenOftenEnough : other >= overwhelmingly * written);
+    }
+
+    // A word that is no word as written, whose reading is a word: a word
+    // typed without its hats, or a name ("en Church") or a foreign word
+    // ("safe"). A name begins with a capital inside a sentence, or anywhere
+    // in a text whose writer has hats; there, as for a foreign word, only a
+    // reading that the counted text had as such, and that the dictionary
+    // lists, is taken.
+    bool isLikelyForgotten(const QString &word, const WordReading &reading, qsizetype from) const
+    {
+        const bool capitalised = word.front().isUpper() && word.size() > 1 && word[1].isLower();
+        const bool mayBeName = capitalised && (m_textHasHats || from != m_sentence.firstWord);
+        if (!mayBeName)
+            return true;
+        return m_dictionary.count(reading.chosen) > 0 &&
+            !m_dictionary.knowsOnlyByParts(reading.chosen);
+    }
+
+    // "sel-" and "slosil-" as the roots of "ŝelo" and "ŝlosilo".
+    QString asRootBeforeHyphen(const QString &word)
+    {
+        for (const QStringView ending : {u"o", u"a", u"i"}) {
+            const QString whole = word + ending.toString();
+            const WordReading &reading = cachedReading(whole, m_typed);
+            if (!reading.known.isEmpty())
+                return reading.chosen.chopped(ending.size());
+        }
+        return word;
+    }
+
+    // "si" is never the subject of a verb ("Si diris" is "Ŝi diris"); an
+    // -iĝi verb never takes an object ("Igu gin" is "Igu ĝin").
+    void decideByGrammar(WordReading &reading, const QString &word, qsizetype to) const
+    {
+        if (word.compare(u"si", Qt::CaseInsensitive) == 0) {
+            const QString shi = word.front().isUpper() ? u"Ŝi"_qs : u"ŝi"_qs;
+            if (reading.known.contains(shi) && verbFollows(m_text, to))
+                reading.chosen = shi;
+            return;
+        }
+        for (const QString &other : std::as_const(reading.known)) {
+            if (!differsByIgAlone(other, reading.chosen))
+                continue;
+            const bool object = objectFollows(m_text, to);
+            if (hasIgWhereOtherHasIj(other, reading.chosen) ? object
+                                                             : !object && isFiniteVerb(reading.chosen) &&
+                        m_dictionary.count(reading.chosen) == 0) {
+                reading.chosen = other;
+                return;
+            }
+        }
+    }
+
+    static bool isFiniteVerb(const QString &word)
+    {
+        return word.endsWith(u"as") || word.endsWith(u"is") || word.endsWith(u"os") ||
+            word.endsWith(u"us");
+    }
+
+    static WordReading inCapitals(WordReading reading)
+    {
+        reading.chosen = reading.chosen.toUpper();
+        for (QString &known : reading.known)
+            known = known.toUpper();
+        for (QString &choice : reading.choices)
+            choice = choice.toUpper();
+        return reading;
+    }
+
+    static bool isAllCapitals(QStringView word)
+    {
+        for (const QChar c : word) {
+            if (!c.isUpper())
+                return false;
+        }
+        return word.size() > 1;
+    }
+
+    static bool hasHattedLetter(QStringView text)
+    {
+        for (const QChar c : text) {
+            for (const EsperantoLetter &letter : esperantoLetters) {
+                if (c == QChar(letter.small) || c == QChar(letter.capital))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The sentence a word is in, read once for all its words.
+    struct Sentence
+    {
+        qsizetype end = 0;
+        qsizetype firstWord = -1;
+        bool isForeign = false;
+        bool hasSmallLetters = false;
+    };
+
+    // Half of its words or more read as no Esperanto word, whatever their
+    // hats ("Average Access Time", "Uncompressed audio"): the sentence is
+    // in another language. One word alone tells nothing.
+    bool hasMostlyForeignWords(QStringView sentence)
+    {
+        qsizetype words = 0;
+        qsizetype foreign = 0;
+        forEachTextWord(sentence, [&](qsizetype start, qsizetype length) {
+            const QStringView word = sentence.sliced(start, length);
+            if (isAllCapitals(word))
+                return;
+            ++words;
+            if (!isReadable(word))
+                foreign += hasLetterEsperantoLacks(word);
+            else
+                foreign += cachedReading(word.toString(), m_typed).known.isEmpty();
+        });
+        return words >= 2 && 2 * foreign >= words;
+    }
+
+    void followSentence(qsizetype at)
+    {
+        while (at >= m_sentence.end) {
+            const qsizetype start = m_sentence.end;
+            m_sentence.end = sentenceEnd(m_text, start);
+            const QStringView sentence = QStringView(m_text).sliced(start, m_sentence.end - start);
+            m_sentence.isForeign = readsAsEnglish(sentence) || hasMostlyForeignWords(sentence);
+            m_sentence.hasSmallLetters =
+                std::any_of(sentence.begin(), sentence.end(), [](QChar c) { return c.isLower(); });
+            m_sentence.firstWord = -1;
+        }
+        if (m_sentence.firstWord < 0)
+            m_sentence.firstWord = at;
     }
 
     // A caret inside a word stays after the same letters: where a pair became
@@ -464,6 +727,8 @@ private:
     WorkProgress *const m_progress;
     int m_pass = 0;
     Typed m_typed = Typed::BareOrHSystem;
+    bool m_textHasHats = false;
+    Sentence m_sentence;
     HatsRestored m_result;
     QHash<QString, WordReading> m_either;
     QHash<QString, WordReading> m_hSystem;

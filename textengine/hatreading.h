@@ -40,6 +40,8 @@ struct WordReading
     // For such a word, what the writer may choose from: the readings the
     // dictionary knows, then the word as written where it is none of them.
     QStringList choices;
+    // The word as written is a word of the dictionary.
+    bool isWord = false;
 };
 
 WordReading readWord(const QString &word, const WordKnowledge &dictionary,

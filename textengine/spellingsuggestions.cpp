@@ -36,7 +36,7 @@ QStringList otherHats(const QString &word, const WordKnowledge &dictionary)
         }
     }
     std::stable_sort(known.begin(), known.end(), [&](const QString &a, const QString &b) {
-        return dictionary.frequency(a) > dictionary.frequency(b);
+        return dictionary.isMoreFrequent(a, b);
     });
     return known;
 }

@@ -10,17 +10,32 @@ inline constexpr qsizetype longestWord = 100;
 
 // What the readings of a word ask of a dictionary: whether it knows a form
 // (in the case it is written in, as a spell-checker takes it) and how often
-// the form occurs in real text, the larger the more often.
+// the form occurs in real text.
 class WordKnowledge
 {
 public:
     virtual ~WordKnowledge() = default;
     virtual bool knows(const QString &word) const = 0;
-    virtual qint64 frequency(const QString &word) const = 0;
+    // How often the form itself occurs, in any case.
+    virtual qint64 count(const QString &word) const = 0;
+    // How often the forms of its family occur ("ŝanĝo", "ŝanĝojn", "ŝanĝi").
+    virtual qint64 familyCount(const QString &) const { return 0; }
     // Known only as read from its parts, not as a listed word.
     virtual bool knowsOnlyByParts(const QString &) const { return false; }
     // For a word read from its parts: how often its rarest root occurs.
     virtual qint64 partsFrequency(const QString &) const { return 0; }
     // What a spell-checker of its own offers for a word it does not know.
     virtual QStringList spellerSuggestions(const QString &) const { return {}; }
+
+    // Whether `a` is met more often than `b`: a form's own count weighs
+    // against the other's; its family's speaks only where neither form was
+    // ever seen.
+    bool isMoreFrequent(const QString &a, const QString &b) const
+    {
+        const qint64 countA = count(a);
+        const qint64 countB = count(b);
+        if (countA != countB)
+            return countA > countB;
+        return countA == 0 && familyCount(a) > familyCount(b);
+    }
 };

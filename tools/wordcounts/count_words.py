@@ -1,7 +1,6 @@
 """Counts the words of Esperanto catalogues and proverbs; see make-word-data.sh."""
 import argparse
 import collections
-import hashlib
 import re
 import struct
 
@@ -10,20 +9,28 @@ WORD = re.compile(r"[^\W\d_]+")
 MNEMONIC = re.compile(r"[_&~](?=[^\W\d_])")
 
 
-def catalogue_messages(path):
-    """The translated texts of a compiled gettext catalogue (.mo)."""
+def catalogue_pairs(path):
+    """The (English original, Esperanto translation) texts of a compiled
+    gettext catalogue (.mo), each plural form on its own."""
     data = open(path, "rb").read()
     magic = struct.unpack("<I", data[:4])[0]
     order = "<" if magic == 0x950412DE else ">"
-    count, _, table = struct.unpack(order + "III", data[8:20])
-    for index in range(count):
+    count, originals, translations = struct.unpack(order + "III", data[8:20])
+
+    def text_at(table, index):
         length, offset = struct.unpack(order + "II", data[table + 8 * index: table + 8 * index + 8])
-        text = data[offset: offset + length].decode("utf-8", errors="replace")
+        return data[offset: offset + length].decode("utf-8", errors="replace")
+
+    for index in range(count):
+        text = text_at(translations, index)
         if index == 0 and text.startswith("Project-Id-Version") or "Content-Type:" in text:
             continue
-        for form in text.split("\0"):
-            if form.strip():
-                yield form
+        original = text_at(originals, index)
+        # A message's context comes before an EOT byte.
+        original = original.split("\x04", 1)[-1]
+        english = [form for form in original.split("\0") if form.strip()]
+        for number, form in enumerate(form for form in text.split("\0") if form.strip()):
+            yield english[min(number, len(english) - 1)] if english else "", form
 
 
 def proverbs(path):
@@ -32,13 +39,36 @@ def proverbs(path):
             yield entry
 
 
-def held_out(text):
-    """One message in ten, chosen by its text alone, so every run agrees."""
-    return hashlib.md5(text.encode("utf-8")).digest()[0] % 10 == 0
+FOLDS = 5
+
+
+def one_line(text):
+    return " ".join(text.split())
 
 
 def words_of(text):
     return WORD.findall(MNEMONIC.sub("", text))
+
+
+def folds_of(domains):
+    """Each domain's fold: the largest domains first, each into the fold
+    with the fewest words so far, so that the folds are of a size and every
+    run agrees. A domain is never split: the tests measure on domains whose
+    words the counts they use never saw."""
+    sizes = {name: sum(len(words_of(text)) for _, text in pairs) for name, pairs in domains.items()}
+    words_in = [0] * FOLDS
+    fold = {}
+    for name in sorted(sizes, key=lambda name: (-sizes[name], name)):
+        fold[name] = min(range(FOLDS), key=lambda index: (words_in[index], index))
+        words_in[fold[name]] += sizes[name]
+    return fold
+
+
+def write_counts(path, header, counts):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(header)
+        for word, count in sorted(counts.items(), key=lambda item: (-item[1], item[0])):
+            out.write(f"{word}\t{count}\n")
 
 
 def main():
@@ -48,26 +78,27 @@ def main():
     parser.add_argument("--versions", required=True)
     parser.add_argument("--counts", required=True)
     parser.add_argument("--headwords", required=True)
-    parser.add_argument("--heldout", required=True)
-    parser.add_argument("catalogues", nargs="+")
+    parser.add_argument("--test-data", required=True)
+    parser.add_argument("catalogues", nargs="+", help="DOMAIN=FILE.mo")
     args = parser.parse_args()
 
     versions = " ".join(line.strip() for line in open(args.versions))
-    counts = collections.Counter()
-    heldout = []
-    texts = [message for path in args.catalogues for message in catalogue_messages(path)]
-    texts += list(proverbs(args.proverbs))
-    for text in texts:
-        if held_out(text):
-            heldout.append(" ".join(text.split()))
-        else:
-            counts.update(word.lower() for word in words_of(text))
-
     header = "# Made by tools/wordcounts/make-word-data.sh from " + versions + "\n"
-    with open(args.counts, "w", encoding="utf-8") as out:
-        out.write(header)
-        for word, count in sorted(counts.items(), key=lambda item: (-item[1], item[0])):
-            out.write(f"{word}\t{count}\n")
+    domains = {}
+    for argument in args.catalogues:
+        name, path = argument.split("=", 1)
+        domains[name] = list(catalogue_pairs(path))
+    domains["proverbaro"] = [("", text) for text in proverbs(args.proverbs)]
+    fold = folds_of(domains)
+
+    counts = collections.Counter()
+    fold_counts = [collections.Counter() for _ in range(FOLDS)]
+    for name, pairs in domains.items():
+        for _, text in pairs:
+            words = [word.lower() for word in words_of(text)]
+            counts.update(words)
+            fold_counts[fold[name]].update(words)
+    write_counts(args.counts, header, counts)
 
     headwords = set()
     for line in open(args.freedict, encoding="utf-8"):
@@ -79,9 +110,18 @@ def main():
         out.write(header)
         out.writelines(word + "\n" for word in sorted(headwords))
 
-    with open(args.heldout, "w", encoding="utf-8") as out:
+    with open(f"{args.test_data}/fold-counts.txt", "w", encoding="utf-8") as out:
         out.write(header)
-        out.writelines(text + "\n" for text in sorted(set(heldout)))
+        for index, counted in enumerate(fold_counts):
+            for word, count in sorted(counted.items()):
+                out.write(f"{index + 1}\t{word}\t{count}\n")
+    for language, side in (("eo", 1), ("en", 0)):
+        with open(f"{args.test_data}/messages-{language}.txt", "w", encoding="utf-8") as out:
+            out.write(header)
+            for name in sorted(domains):
+                for pair in domains[name]:
+                    if one_line(pair[side]):
+                        out.write(f"{fold[name] + 1}\t{name}\t{one_line(pair[side])}\n")
 
 
 if __name__ == "__main__":

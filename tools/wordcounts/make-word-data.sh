@@ -6,9 +6,11 @@
 #   words/data/freedict-words.txt   the headwords of the FreeDict
 #                                   Esperanto-English dictionary that
 #                                   myspell-eo does not know already
-#   tests/data/heldout-eo.txt       one message in ten, kept out of the counts
-#                                   so that the tests measure text the counts
-#                                   never saw
+#   tests/data/messages-eo.txt      every message counted, each with its
+#   tests/data/messages-en.txt      domain and fold, and the English originals
+#   tests/data/fold-counts.txt      the counts of each fold's domains alone:
+#                                   the tests measure each fold with counts
+#                                   made from the others, which never saw it
 # The packages are downloaded with apt-get from the machine's own sources and
 # unpacked in a temporary folder; nothing is installed.
 #   usage: tools/wordcounts/make-word-data.sh
@@ -50,12 +52,12 @@ catalogues=()
 for domain in "${domains[@]}"; do
     found=$(find "$work/tree" -path "*/eo/LC_MESSAGES/$domain.mo" | head -n 1)
     [[ -n "$found" ]] || { echo "no Esperanto catalogue for $domain" >&2; exit 1; }
-    catalogues+=("$found")
+    catalogues+=("$domain=$found")
 done
 for resource in "${libreoffice_resources[@]}"; do
     found="$work/tree/usr/lib/libreoffice/program/resource/eo/LC_MESSAGES/$resource.mo"
     [[ -f "$found" ]] || { echo "no LibreOffice resource $resource" >&2; exit 1; }
-    catalogues+=("$found")
+    catalogues+=("libreoffice-$resource=$found")
 done
 
 mkdir -p "$root/words/data" "$root/tests/data"
@@ -65,7 +67,7 @@ mkdir -p "$root/words/data" "$root/tests/data"
     --versions "$work/versions" \
     --counts "$root/words/data/word-counts.txt" \
     --headwords "$root/words/data/freedict-words.txt" \
-    --heldout "$root/tests/data/heldout-eo.txt" \
+    --test-data "$root/tests/data" \
     "${catalogues[@]}"
 
 # Only the headwords that myspell-eo does not know, as Hunspell itself (from

@@ -1,0 +1,193 @@
+#include "sentencecontext.h"
+
+#include <QSet>
+
+namespace {
+
+bool isLetter(QChar c)
+{
+    return c.isLetter() || c.isMark();
+}
+
+// English words that are no Esperanto word, nor one typed without hats.
+const QSet<QString> &englishOnlyWords()
+{
+    static const QSet<QString> words{
+        u"the"_qs,     u"and"_qs,   u"of"_qs,     u"to"_qs,    u"is"_qs,    u"are"_qs,
+        u"was"_qs,     u"were"_qs,  u"be"_qs,     u"been"_qs,  u"which"_qs, u"what"_qs,
+        u"who"_qs,     u"should"_qs, u"would"_qs, u"could"_qs, u"will"_qs,  u"shall"_qs,
+        u"this"_qs,    u"that"_qs,  u"these"_qs,  u"those"_qs, u"with"_qs,  u"from"_qs,
+        u"have"_qs,    u"has"_qs,   u"had"_qs,    u"you"_qs,   u"your"_qs,  u"it"_qs,
+        u"its"_qs,     u"they"_qs,  u"them"_qs,   u"their"_qs, u"we"_qs,    u"our"_qs,
+        u"he"_qs,      u"she"_qs,   u"his"_qs,    u"her"_qs,   u"him"_qs,   u"not"_qs,
+        u"or"_qs,      u"but"_qs,   u"if"_qs,     u"then"_qs,  u"than"_qs,  u"when"_qs,
+        u"where"_qs,   u"how"_qs,   u"why"_qs,    u"there"_qs, u"here"_qs,  u"can"_qs,
+        u"cannot"_qs,  u"must"_qs,  u"does"_qs,   u"did"_qs,   u"an"_qs,    u"at"_qs,
+        u"by"_qs,      u"on"_qs,    u"in"_qs,     u"into"_qs,  u"about"_qs, u"any"_qs,
+        u"some"_qs,    u"my"_qs,    u"me"_qs,     u"us"_qs,    u"also"_qs,  u"only"_qs,
+        u"just"_qs,    u"out"_qs,   u"very"_qs,   u"all"_qs,   u"each"_qs,  u"other"_qs,
+        u"such"_qs,    u"because"_qs, u"while"_qs, u"after"_qs, u"before"_qs, u"over"_qs,
+        u"under"_qs,   u"between"_qs, u"without"_qs, u"please"_qs, u"may"_qs, u"yes"_qs,
+    };
+    return words;
+}
+
+// The next word after `from`, and where it ends; none past a mark that
+// ends a clause.
+QStringView nextWordInClause(QStringView text, qsizetype &from)
+{
+    qsizetype i = from;
+    while (i < text.size() && !isLetter(text[i])) {
+        if (QStringView(u".,;:!?()\n").contains(text[i]))
+            return {};
+        ++i;
+    }
+    const qsizetype start = i;
+    while (i < text.size() && isLetter(text[i]))
+        ++i;
+    from = i;
+    return text.sliced(start, i - start);
+}
+
+bool endsWithAny(const QString &word, std::initializer_list<QStringView> endings)
+{
+    for (const QStringView ending : endings) {
+        if (word.size() > ending.size() && word.endsWith(ending))
+            return true;
+    }
+    return false;
+}
+
+// Words that stand between a subject and its verb: "si ne povos".
+bool isAdverbBeforeVerb(const QString &word)
+{
+    static const QSet<QString> words{u"ne"_qs,   u"jam"_qs,   u"ankau"_qs, u"ankorau"_qs, u"tre"_qs, u"nun"_qs,   u"ofte"_qs,
+                                     u"ciam"_qs, u"chiam"_qs, u"eble"_qs,  u"certe"_qs,
+                                     u"tamen"_qs, u"ja"_qs,   u"nur"_qs,   u"baldau"_qs};
+    return words.contains(word);
+}
+
+// Prepositions and conjunctions end the search for an object: "en la
+// tekston" is a direction, "ke la dosieron" another clause's.
+bool startsAnotherPhrase(const QString &word)
+{
+    static const QSet<QString> words{
+        u"al"_qs,    u"de"_qs,    u"da"_qs,   u"en"_qs,  u"el"_qs,   u"kun"_qs,   u"sen"_qs,
+        u"pri"_qs,   u"per"_qs,   u"por"_qs,  u"pro"_qs, u"sur"_qs,  u"sub"_qs,   u"super"_qs,
+        u"inter"_qs, u"antau"_qs, u"post"_qs, u"gis"_qs, u"ghis"_qs, u"ce"_qs,    u"che"_qs,
+        u"tra"_qs,   u"trans"_qs, u"kontrau"_qs, u"lau"_qs, u"preter"_qs, u"ekster"_qs,
+        u"krom"_qs,  u"anstatau"_qs, u"apud"_qs, u"cirkau"_qs, u"chirkau"_qs, u"kiel"_qs, u"ol"_qs,
+        u"ke"_qs,    u"kaj"_qs,   u"au"_qs,   u"sed"_qs, u"se"_qs,   u"kiam"_qs,  u"kiu"_qs,
+    };
+    return words.contains(word);
+}
+
+// An accusative: "-on", "-ojn", "-an", "-ajn", "-un" and "-ujn" of the
+// correlatives, and the pronouns ("gin", "lin", "ilin").
+bool isAccusative(const QString &word)
+{
+    static const QSet<QString> pronouns{u"min"_qs, u"vin"_qs, u"lin"_qs,  u"sin"_qs,
+                                        u"gin"_qs, u"ghin"_qs, u"shin"_qs, u"nin"_qs,
+                                        u"ilin"_qs, u"onin"_qs};
+    return pronouns.contains(word) || endsWithAny(word, {u"on", u"ojn", u"an", u"ajn", u"un", u"ujn"});
+}
+
+// Small letters, hats taken off: the typed text has none, but a writer's
+// may.
+QString plain(QStringView word)
+{
+    QString small = word.toString().toLower();
+    static const QStringView hatted = u"ĉĝĥĵŝŭ";
+    static const QStringView bare = u"cghjsu";
+    for (QChar &c : small) {
+        const qsizetype at = hatted.indexOf(c);
+        if (at >= 0)
+            c = bare[at];
+    }
+    return small;
+}
+
+} // namespace
+
+qsizetype sentenceEnd(QStringView text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n')
+            return i + 1;
+        if ((c == u'.' || c == u'!' || c == u'?') && i + 1 < text.size() && text[i + 1].isSpace())
+            return i + 1;
+    }
+    return text.size();
+}
+
+bool readsAsEnglish(QStringView sentence)
+{
+    qsizetype words = 0;
+    qsizetype english = 0;
+    for (qsizetype i = 0; i < sentence.size();) {
+        while (i < sentence.size() && !isLetter(sentence[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < sentence.size() && isLetter(sentence[i]))
+            ++i;
+        const QStringView word = sentence.sliced(start, i - start);
+        if (word.isEmpty())
+            continue;
+        ++words;
+        if (word == u"I" || englishOnlyWords().contains(word.toString().toLower()))
+            ++english;
+    }
+    return english > 0 && 5 * english >= words;
+}
+
+bool verbFollows(QStringView text, qsizetype wordEnd)
+{
+    qsizetype at = wordEnd;
+    for (QString next = plain(nextWordInClause(text, at)); !next.isEmpty();
+         next = plain(nextWordInClause(text, at))) {
+        if (isAdverbBeforeVerb(next))
+            continue;
+        return endsWithAny(next, {u"as", u"is", u"os", u"us"}) && next.size() > 3;
+    }
+    return false;
+}
+
+bool objectFollows(QStringView text, qsizetype wordEnd)
+{
+    qsizetype at = wordEnd;
+    constexpr int wordsLookedAt = 3;
+    for (int i = 0; i < wordsLookedAt; ++i) {
+        const QString next = plain(nextWordInClause(text, at));
+        if (next.isEmpty() || startsAnotherPhrase(next))
+            return false;
+        if (isAccusative(next))
+            return true;
+    }
+    return false;
+}
+
+bool differsByIgAlone(const QString &a, const QString &b)
+{
+    if (a.size() != b.size() || a == b)
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i])
+            continue;
+        const QString pair = QString(a[i]).toLower() + QString(b[i]).toLower();
+        if (i == 0 || a[i - 1].toLower() != u'i' || (pair != u"gĝ" && pair != u"ĝg"))
+            return false;
+    }
+    return true;
+}
+
+bool hasIgWhereOtherHasIj(const QString &reading, const QString &other)
+{
+    if (!differsByIgAlone(reading, other))
+        return false;
+    for (qsizetype i = 0; i < reading.size(); ++i) {
+        if (reading[i] != other[i])
+            return reading[i].toLower() == u'g';
+    }
+    return false;
+}

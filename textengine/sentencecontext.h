@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// What the words around a word tell about how to read it: whether its
+// sentence is in English, and what Esperanto's grammar asks of the words
+// that follow it. The text is read as typed: without hats, or in the
+// h-system.
+
+// Where the sentence that goes on at `from` ends: after a line break, or
+// after . ! ? followed by white space.
+qsizetype sentenceEnd(QStringView text, qsizetype from);
+
+// A sentence whose words read as English ("which car should I take"): it
+// has English words that no Esperanto text has ("the", "which", "should"),
+// one in five of its words or more.
+bool readsAsEnglish(QStringView sentence);
+
+// The words after text[..wordEnd) begin with a verb of a tense or the
+// imperative ("Si diris", "si ne povos"): the word before it is the verb's
+// subject.
+bool verbFollows(QStringView text, qsizetype wordEnd);
+
+// An object in the accusative follows in the same clause ("Igu gin"), before
+// any preposition: an -iĝi verb takes none.
+bool objectFollows(QStringView text, qsizetype wordEnd);
+
+// Whether a reading stands for the other with -ig- for -iĝ- (or back) and
+// nothing else changed: "vidigas", "vidiĝas".
+bool differsByIgAlone(const QString &a, const QString &b);
+
+// Whether `reading` is the ig form of the two.
+bool hasIgWhereOtherHasIj(const QString &reading, const QString &other);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// How often each word occurs in counted Esperanto text: each form on its own
+// ("ŝanĝojn"), and each family of forms that share a root ("ŝanĝ"). Forms
+// are counted in small letters.
+class WordCounts
+{
+public:
+    // Reads lines of "form<TAB>count"; lines that start with '#' and lines of
+    // any other shape are skipped.
+    void read(QStringView lines);
+
+    // Adds `count` (which may be negative) to a form and to its family.
+    void add(const QString &form, qint64 count);
+
+    qint64 count(const QString &form) const;
+    qint64 familyCount(const QString &form) const;
+    // The family of a root as CompoundReading::rootOf gives it.
+    qint64 rootCount(const QString &root) const { return m_families.value(root); }
+    // The count of the rarest of these roots' families; 0 for none.
+    qint64 rarestRootCount(const QStringList &roots) const;
+
+    qsizetype formCount() const { return m_forms.size(); }
+
+private:
+    QHash<QString, qint64> m_forms;
+    QHash<QString, qint64> m_families;
+};
