@@ -23,10 +23,12 @@ if [[ "${2:-}" == wine ]]; then
 fi
 export QT_QPA_PLATFORM=xcb
 
-# The held-out messages without their hats, in one paragraph of 5 MB.
-/usr/bin/python3 - "$here/../tests/data/heldout-eo.txt" >"$harness_work/paragraph.txt" <<'PYTHON'
+# The messages the tests measure on, without their hats, in one paragraph of
+# 5 MB.
+/usr/bin/python3 - "$here/../tests/data/messages-eo.txt" >"$harness_work/paragraph.txt" <<'PYTHON'
 import sys
-words = open(sys.argv[1], encoding="utf-8").read().split()
+lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
+words = " ".join(line.split("\t", 2)[2] for line in lines if line.count("\t") >= 2).split()
 text = " ".join(words).translate(str.maketrans("ĉĝĥĵŝŭĈĜĤĴŜŬ", "cghjsuCGHJSU"))
 sys.stdout.write((text + " ") * (5_000_000 // (len(text) + 1) + 1))
 PYTHON

@@ -16,7 +16,7 @@
 #include "backgroundcommand.h"
 #include "dictionarytools.h"
 #include "eodictionary.h"
-#include "hatreading.h"
+#include "hatsintext.h"
 #include "letters.h"
 #include "textconversion.h"
 #include "tform1.h"
@@ -37,6 +37,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -253,20 +254,34 @@ int runConversion(int runs)
 
 namespace {
 
-// The messages the tests measure on, their hats taken off, repeated to 10 MB.
+// The messages the tests measure on, their hats taken off, in 10 MB of
+// paragraphs of one to eight messages picked at random (always the same):
+// no paragraph comes twice, so that what is remembered of one does not
+// make the next free.
 QString bareRealText()
 {
     QFile file(QStringLiteral(VELNORO_BENCH_TEXT));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(0, text.indexOf(u'\n') + 1); // the line naming the packages
-    text = withoutHats(text);
+    QStringList messages;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (!line.startsWith(u'#') && line.count(u'\t') >= 2)
+            messages.append(withoutHats(line.section(u'\t', 2)));
+    }
+    if (messages.isEmpty())
+        return {};
+    constexpr qsizetype size = 10 * 1000 * 1000;
+    std::mt19937 random(1);
     QString big;
-    big.reserve(10 * 1000 * 1000 + text.size());
-    while (big.size() < 10 * 1000 * 1000)
-        big += text;
-    big.truncate(10 * 1000 * 1000);
+    big.reserve(size + 10000);
+    while (big.size() < size) {
+        const int count = 1 + int(random() % 8);
+        for (int i = 0; i < count; ++i) {
+            big += messages[qsizetype(random() % quint32(messages.size()))];
+            big += i + 1 < count ? u' ' : u'\n';
+        }
+    }
+    big.truncate(size);
     return big;
 }
 

@@ -3,7 +3,7 @@
 #include "ambiguouswords.h"
 #include "documenttext.h"
 #include "eodictionary.h"
-#include "hatreading.h"
+#include "hatsintext.h"
 #include "missingdictionary.h"
 #include "spellcheck.h"
 #include "spellingsuggestions.h"

@@ -1,7 +1,7 @@
 // Hats put back by the dictionary: the hard cases, with the real dictionary
 // (myspell-eo).
 #include "eodictionary.h"
-#include "hatreading.h"
+#include "hatsintext.h"
 
 #include <QTest>
 

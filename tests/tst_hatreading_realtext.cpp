@@ -5,7 +5,7 @@
 // fold is read with counts made from the other folds alone, which never saw
 // its domains, and every figure is the mean over the folds.
 #include "eodictionary.h"
-#include "hatreading.h"
+#include "hatsintext.h"
 #include "letters.h"
 #include "spellingsuggestions.h"
 #include "textwords.h"

@@ -39,6 +39,11 @@ void TestWordGuards::leftAlone_data()
     QTest::newRow("a dash before a space's word") << "--" << false << false;
     QTest::newRow("camelCase") << "getSize" << false << true;
     QTest::newRow("capitals are no camelCase") << "CIUJ" << false << false;
+    QTest::newRow("dotted identifier") << "org.gnome.Nautilus.desktop" << false << true;
+    QTest::newRow("dotted identifier in brackets") << "(org.gnome.Nautilus)," << false << true;
+    QTest::newRow("snake_case") << "auto_logout" << false << true;
+    QTest::newRow("one dot between sentences is text") << "fino.Sekvanta" << false << false;
+    QTest::newRow("an underscore alone") << "_" << false << false;
     QTest::newRow("empty") << "" << false << false;
 }
 

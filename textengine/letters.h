@@ -63,3 +63,27 @@ inline QString withoutHats(QString text)
     }
     return text;
 }
+
+// The letter with its hat for a base letter ('c' gives 'ĉ', 'U' gives 'Ŭ'),
+// or 0 for a letter that takes none.
+inline char16_t hattedLetter(QChar base)
+{
+    const char16_t small = base.toLower().unicode();
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        if (letter.base == small)
+            return base.isUpper() ? letter.capital : letter.small;
+    }
+    return 0;
+}
+
+// c g h j s take a circumflex, alone or as the h-system's pairs with h.
+inline bool takesCircumflex(QChar c)
+{
+    const char16_t small = c.toLower().unicode();
+    return small == u'c' || small == u'g' || small == u'h' || small == u'j' || small == u's';
+}
+
+inline bool isLetterH(QChar c)
+{
+    return c == u'h' || c == u'H';
+}

@@ -113,7 +113,7 @@ qsizetype sentenceEnd(QStringView text, qsizetype from)
 {
     for (qsizetype i = from; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\n')
+        if (c == u'\n' || (i - from >= longestSentence && c.isSpace()))
             return i + 1;
         if ((c == u'.' || c == u'!' || c == u'?') && i + 1 < text.size() && text[i + 1].isSpace())
             return i + 1;

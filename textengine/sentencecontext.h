@@ -8,8 +8,13 @@
 // that follow it. The text is read as typed: without hats, or in the
 // h-system.
 
-// Where the sentence that goes on at `from` ends: after a line break, or
-// after . ! ? followed by white space.
+// A run of text without a sentence's end is read in pieces of about this
+// many characters, each ending at white space: a pasted paragraph of
+// megabytes is no one sentence, and what it tells stays near each word.
+inline constexpr qsizetype longestSentence = 2000;
+
+// Where the sentence that goes on at `from` ends: after a line break, after
+// . ! ? followed by white space, or at white space after longestSentence.
 qsizetype sentenceEnd(QStringView text, qsizetype from);
 
 // A sentence whose words read as English ("which car should I take"): it

@@ -1,6 +1,6 @@
 #include "utf8conversion.h"
 
-#include "hatreading.h"
+#include "hatsintext.h"
 #include "xsystem.h"
 
 #include <QStringDecoder>

@@ -98,6 +98,21 @@ bool isCamelCase(QStringView core)
     return false;
 }
 
+// "org.gnome.Nautilus.desktop", "snake_case": dots (two or more) or an
+// underscore between letters or digits join the parts of a name in code.
+bool isIdentifier(QStringView core)
+{
+    int innerDots = 0;
+    for (qsizetype i = 1; i + 1 < core.size(); ++i) {
+        if ((core[i] == u'.' || core[i] == u'_') && isWordChar(core[i - 1]) &&
+            isWordChar(core[i + 1])) {
+            if (core[i] == u'_' || ++innerDots == 2)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool isLeftAlone(QStringView word)
@@ -110,5 +125,5 @@ bool isLeftAloneByDictionary(QStringView word)
     if (isLeftAlone(word))
         return true;
     const QStringView core = withoutPunctuation(word);
-    return isPath(core) || isOption(word) || isCamelCase(core);
+    return isPath(core) || isOption(word) || isCamelCase(core) || isIdentifier(core);
 }

@@ -11,6 +11,8 @@
 bool isLeftAlone(QStringView word);
 
 // What the dictionary's readings leave alone besides: a path ("/usr/bin",
-// "~/skribaĵoj", "C:\Uzantoj"), a command-line option ("--help", "-s") and a
-// camelCase name ("getSize"). "kaj/aŭ" is text, two words with a slash.
+// "~/skribaĵoj", "C:\Uzantoj"), a command-line option ("--help", "-s"), a
+// camelCase name ("getSize") and a name of code with dots or underscores
+// ("org.gnome.Nautilus.desktop", "auto_logout"). "kaj/aŭ" is text, two words
+// with a slash.
 bool isLeftAloneByDictionary(QStringView word);

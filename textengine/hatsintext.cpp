@@ -1,0 +1,518 @@
+#include "hatsintext.h"
+
+#include "letters.h"
+#include "sentencecontext.h"
+#include "textwords.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace {
+
+bool hasLetterEsperantoLacks(QStringView word)
+{
+    for (const QChar c : word) {
+        const char16_t small = c.toLower().unicode();
+        if (small == u'q' || small == u'w' || small == u'x' || small == u'y')
+            return true;
+    }
+    return false;
+}
+
+bool isReadable(QStringView word)
+{
+    if (word.size() < 2)
+        return false;
+    for (const QChar c : word) {
+        const char16_t small = c.toLower().unicode();
+        if (c.isDigit() || small == u'q' || small == u'w' || small == u'x' || small == u'y')
+            return false;
+    }
+    return true;
+}
+
+
+// How a reading changed a word: by a pair of the h-system ("ch" to "ĉ"),
+// or by a hat on a bare c g h j s.
+bool readsAsPair(QStringView word, const WordReading &reading)
+{
+    return reading.chosen.size() < word.size();
+}
+
+bool readsAsBare(QStringView word, const WordReading &reading)
+{
+    if (reading.chosen.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (reading.chosen[i] != word[i] && takesCircumflex(word[i]))
+            return true;
+    }
+    return false;
+}
+
+// How a word and one of its readings go side by side, letter by letter: a
+// pair of the h-system is one letter of the reading. Worked out as a table
+// of the places (word, reading) from which the rest still aligns, from the
+// end back, so that a word of any length takes no deeper a call stack.
+class Alignment
+{
+public:
+    Alignment(QStringView word, QStringView reading) : m_word(word), m_reading(reading)
+    {
+        const qsizetype rows = word.size() + 1;
+        const qsizetype columns = reading.size() + 1;
+        if (word.size() > longestWord || reading.size() > longestWord)
+            return;
+        m_restAligns.assign(size_t(rows * columns), false);
+        at(word.size(), reading.size()) = true;
+        for (qsizetype i = word.size() - 1; i >= 0; --i) {
+            for (qsizetype j = reading.size() - 1; j >= 0; --j)
+                at(i, j) = (readsAsPair(i, j) && at(i + 2, j + 1)) ||
+                    (readsAsLetter(i, j) && at(i + 1, j + 1));
+        }
+    }
+
+    bool aligns() const { return !m_restAligns.empty() && restAligns(0, 0); }
+
+    // Where `offset` in the word lies in the reading; a pair read first
+    // where both ways align.
+    qsizetype placeOf(qsizetype offset) const
+    {
+        qsizetype j = 0;
+        for (qsizetype i = 0; i < offset && i < m_word.size();) {
+            if (readsAsPair(i, j) && restAligns(i + 2, j + 1)) {
+                i += 2;
+            } else {
+                i += 1;
+            }
+            ++j;
+        }
+        return j;
+    }
+
+private:
+    bool readsAsPair(qsizetype i, qsizetype j) const
+    {
+        const QChar c = m_word[i];
+        return i + 1 < m_word.size() && takesCircumflex(c) && isLetterH(m_word[i + 1]) &&
+            m_reading[j] == QChar(hattedLetter(c));
+    }
+
+    bool readsAsLetter(qsizetype i, qsizetype j) const
+    {
+        const QChar c = m_word[i];
+        return m_reading[j] == c || m_reading[j] == QChar(hattedLetter(c));
+    }
+
+    bool restAligns(qsizetype i, qsizetype j) const
+    {
+        return i <= m_word.size() && j <= m_reading.size() &&
+            m_restAligns[size_t(i * (m_reading.size() + 1) + j)];
+    }
+
+    std::vector<bool>::reference at(qsizetype i, qsizetype j)
+    {
+        return m_restAligns[size_t(i * (m_reading.size() + 1) + j)];
+    }
+
+    QStringView m_word;
+    QStringView m_reading;
+    std::vector<bool> m_restAligns;
+};
+
+// Remembered readings, a word at a time. A word of the text is its own key,
+// a view into the text; others (a word in capitals read in small letters, a
+// root before a hyphen with an ending) are kept here. The readings keep
+// their place, so a reading found stays where it is.
+class ReadingCache
+{
+public:
+    template<typename Read> const WordReading &find(QStringView word, Read read)
+    {
+        const auto found = m_places.constFind(word);
+        if (found != m_places.constEnd())
+            return m_readings[size_t(*found)];
+        m_readings.push_back(read());
+        m_places.insert(word, qsizetype(m_readings.size() - 1));
+        return m_readings.back();
+    }
+
+    template<typename Read> const WordReading &findOutside(const QString &word, Read read)
+    {
+        if (const auto found = m_places.constFind(word); found != m_places.constEnd())
+            return m_readings[size_t(*found)];
+        m_outside.push_back(word);
+        return find(m_outside.back(), read);
+    }
+
+private:
+    QHash<QStringView, qsizetype> m_places;
+    std::deque<WordReading> m_readings;
+    std::deque<QString> m_outside;
+};
+
+class Restorer
+{
+public:
+    Restorer(const QString &text, const WordKnowledge &dictionary, qsizetype *position,
+             WorkProgress *progress)
+        : m_text(text), m_dictionary(dictionary), m_position(position),
+          m_place(position ? *position : -1), m_progress(progress)
+    {
+        if (m_progress)
+            m_progress->setTotal(2 * m_text.size());
+    }
+
+    HatsRestored run()
+    {
+        m_typed = howTyped();
+        m_textHasHats = hasHattedLetter(m_text);
+        m_result.text.reserve(m_text.size());
+        m_pass = 1;
+        for (qsizetype start = 0; start < m_text.size() && goesOn(start);) {
+            const qsizetype end = sentenceEnd(m_text, start);
+            readSentence(start, end);
+            start = end;
+        }
+        copy(m_copiedUpTo, m_text.size());
+        if (m_place >= m_text.size())
+            *m_position = m_result.text.size();
+        return std::move(m_result);
+    }
+
+private:
+    struct Word
+    {
+        qsizetype start;
+        qsizetype length;
+        const WordReading *reading; // null where the word is not read
+    };
+
+    QStringView wordAt(const Word &word) const
+    {
+        return QStringView(m_text).sliced(word.start, word.length);
+    }
+
+    // Says how far the reading has come; false once it is to stop.
+    bool goesOn(qsizetype at) const
+    {
+        if (!m_progress)
+            return true;
+        m_progress->advanceTo(m_pass * m_text.size() + at);
+        return !m_progress->isCancelled();
+    }
+
+    // The h-system, where more words read as its pairs than as bare letters
+    // with hats: then "Sango" in it is a name, not "ŝanĝo".
+    Typed howTyped()
+    {
+        qsizetype pairs = 0;
+        qsizetype bare = 0;
+        forEachTextWord(m_text, [&](qsizetype start, qsizetype length) {
+            const QStringView word = QStringView(m_text).sliced(start, length);
+            if (!isReadable(word) || !goesOn(start))
+                return;
+            const WordReading &reading = cachedReading(word, Typed::BareOrHSystem);
+            pairs += readsAsPair(word, reading);
+            bare += readsAsBare(word, reading);
+        });
+        return pairs > bare ? Typed::HSystem : Typed::BareOrHSystem;
+    }
+
+    // Reads the words of text[start, end), one sentence: what it tells of
+    // them first, then each word. Once the work is cancelled, the rest is
+    // copied unread: the result is then of no use, and comes at once.
+    void readSentence(qsizetype start, qsizetype end)
+    {
+        m_words.clear();
+        const QStringView sentence = QStringView(m_text).sliced(start, end - start);
+        forEachTextWord(sentence, [&](qsizetype at, qsizetype length) {
+            const QStringView word = sentence.sliced(at, length);
+            m_words.push_back({start + at, length, isReadable(word) ? &readingOf(word) : nullptr});
+        });
+        m_sentence.isForeign = readsAsEnglish(sentence) || hasMostlyForeignWords();
+        m_sentence.hasSmallLetters =
+            std::any_of(sentence.begin(), sentence.end(), [](QChar c) { return c.isLower(); });
+        m_sentence.firstWord = -1;
+        for (const Word &word : m_words) {
+            copy(m_copiedUpTo, word.start);
+            if (!word.reading || !goesOn(word.start)) {
+                copy(word.start, word.start + word.length);
+                continue;
+            }
+            if (m_sentence.firstWord < 0)
+                m_sentence.firstWord = word.start;
+            readOne(word);
+        }
+    }
+
+    // Half of its words or more read as no Esperanto word, whatever their
+    // hats ("Average Access Time", "Uncompressed audio"): the sentence is
+    // in another language. One word alone tells nothing.
+    bool hasMostlyForeignWords() const
+    {
+        qsizetype words = 0;
+        qsizetype foreign = 0;
+        for (const Word &word : m_words) {
+            const QStringView letters = wordAt(word);
+            // A run of letters longer than any word (a hash, base64) is of
+            // no language.
+            if (isAllCapitals(letters) || letters.size() > longestWord)
+                continue;
+            ++words;
+            if (!word.reading)
+                foreign += hasLetterEsperantoLacks(letters);
+            else if (!isBeforeHyphen(word))
+                foreign += word.reading->known.isEmpty();
+        }
+        return words >= 2 && 2 * foreign >= words;
+    }
+
+    bool isBeforeHyphen(const Word &word) const
+    {
+        const qsizetype after = word.start + word.length;
+        return after < m_text.size() && m_text[after] == u'-';
+    }
+
+    // Copies text[from, to) as it is, moving the caret with it.
+    void copy(qsizetype from, qsizetype to)
+    {
+        if (to <= from)
+            return;
+        if (m_place >= from && m_place < to)
+            *m_position = m_result.text.size() + (m_place - from);
+        m_result.text.append(QStringView(m_text).sliced(from, to - from));
+        m_copiedUpTo = to;
+    }
+
+    void readOne(const Word &word)
+    {
+        const QStringView letters = wordAt(word);
+        // An English sentence, and an acronym among small letters ("the GIS
+        // team"), stay as they are; so does a word whose one reading is
+        // itself, as most are.
+        const WordReading &own = *word.reading;
+        if (m_sentence.isForeign || (isAcronym(letters) && m_sentence.hasSmallLetters) ||
+            (own.chosen == letters && own.known.size() <= 1 &&
+             !(own.known.isEmpty() && isBeforeHyphen(word)))) {
+            copy(word.start, word.start + word.length);
+            return;
+        }
+        const QString written = letters.toString();
+        const WordReading reading = readingInContext(written, own, word);
+        if (reading.ambiguous)
+            m_result.ambiguous.append(
+                {m_result.text.size(), reading.chosen.size(), reading.choices});
+        if (reading.chosen == written) {
+            copy(word.start, word.start + word.length);
+            return;
+        }
+        if (m_place >= word.start && m_place < word.start + word.length)
+            *m_position = m_result.text.size() +
+                placeInReading(written, reading.chosen, m_place - word.start);
+        m_result.text.append(reading.chosen);
+        m_copiedUpTo = word.start + word.length;
+    }
+
+    // What the word becomes, as its own reading and the words around it
+    // decide.
+    WordReading readingInContext(const QString &word, WordReading reading, const Word &place)
+    {
+        const qsizetype to = place.start + place.length;
+        if (reading.isWord && m_textHasHats) {
+            // The writer has hats: a word typed without them is meant so,
+            // but for a slip where the other reading is overwhelmingly more
+            // frequent ("ce" for "ĉe").
+            if (hasHattedLetter(word) || !isOverwhelmed(word, reading.chosen)) {
+                reading.ambiguous = reading.chosen != word;
+                reading.chosen = word;
+            }
+            return reading;
+        }
+        if (!reading.isWord && reading.chosen != word &&
+            !isLikelyForgotten(word, reading, place.start)) {
+            reading.chosen = word;
+            return reading;
+        }
+        if (reading.known.isEmpty() && isBeforeHyphen(place)) {
+            reading.chosen = asRootBeforeHyphen(word);
+            return reading;
+        }
+        decideByGrammar(reading, word, to);
+        return reading;
+    }
+
+    bool isOverwhelmed(const QString &word, const QString &reading) const
+    {
+        constexpr qint64 overwhelmingly = 50;
+        constexpr qint64 seenOftenEnough = 20;
+        const qint64 written = m_dictionary.count(word);
+        const qint64 other = m_dictionary.count(reading);
+        return reading != word &&
+            (written == 0 ? other >= seenOftenEnough : other >= overwhelmingly * written);
+    }
+
+    // A word that is no word as written, whose reading is a word: a word
+    // typed without its hats, or a name ("en Church") or a foreign word
+    // ("safe"). A name begins with a capital inside a sentence, or anywhere
+    // in a text whose writer has hats; there, as for a foreign word, only a
+    // reading that the counted text had as such, and that the dictionary
+    // lists, is taken.
+    bool isLikelyForgotten(const QString &word, const WordReading &reading, qsizetype from) const
+    {
+        const bool capitalised = word.front().isUpper() && word.size() > 1 && word[1].isLower();
+        const bool mayBeName = capitalised && (m_textHasHats || from != m_sentence.firstWord);
+        if (!mayBeName)
+            return true;
+        return m_dictionary.count(reading.chosen) > 0 &&
+            !m_dictionary.knowsOnlyByParts(reading.chosen);
+    }
+
+    // "sel-" and "slosil-" as the roots of "ŝelo" and "ŝlosilo".
+    QString asRootBeforeHyphen(const QString &word)
+    {
+        for (const QStringView ending : {u"o", u"a", u"i"}) {
+            const QString whole = word + ending.toString();
+            const WordReading &reading = cachedReading(whole, m_typed);
+            if (!reading.known.isEmpty())
+                return reading.chosen.chopped(ending.size());
+        }
+        return word;
+    }
+
+    // "si" is never the subject of a verb ("Si diris" is "Ŝi diris"); an
+    // -iĝi verb never takes an object ("Igu gin" is "Igu ĝin").
+    void decideByGrammar(WordReading &reading, const QString &word, qsizetype to) const
+    {
+        if (word.compare(u"si", Qt::CaseInsensitive) == 0) {
+            const QString shi = word.front().isUpper() ? u"Ŝi"_qs : u"ŝi"_qs;
+            if (reading.known.contains(shi) && verbFollows(m_text, to))
+                reading.chosen = shi;
+            return;
+        }
+        for (const QString &other : std::as_const(reading.known)) {
+            if (!differsByIgAlone(other, reading.chosen))
+                continue;
+            const bool object = objectFollows(m_text, to);
+            if (hasIgWhereOtherHasIj(other, reading.chosen) ? object
+                                                             : !object && isFiniteVerb(reading.chosen) &&
+                        m_dictionary.count(reading.chosen) == 0) {
+                reading.chosen = other;
+                return;
+            }
+        }
+    }
+
+    static bool isFiniteVerb(const QString &word)
+    {
+        return word.endsWith(u"as") || word.endsWith(u"is") || word.endsWith(u"os") ||
+            word.endsWith(u"us");
+    }
+
+    static WordReading inCapitals(WordReading reading)
+    {
+        reading.chosen = reading.chosen.toUpper();
+        for (QString &known : reading.known)
+            known = known.toUpper();
+        for (QString &choice : reading.choices)
+            choice = choice.toUpper();
+        return reading;
+    }
+
+    // Acronyms are short; a longer word in capitals among small letters is
+    // one the writer stresses, or a placeholder ("--exclude=ŜABLONO").
+    static bool isAcronym(QStringView word)
+    {
+        constexpr qsizetype longestAcronym = 4;
+        return isAllCapitals(word) && word.size() <= longestAcronym;
+    }
+
+    static bool isAllCapitals(QStringView word)
+    {
+        for (const QChar c : word) {
+            if (!c.isUpper())
+                return false;
+        }
+        return word.size() > 1;
+    }
+
+    static bool hasHattedLetter(QStringView text)
+    {
+        for (const QChar c : text) {
+            for (const EsperantoLetter &letter : esperantoLetters) {
+                if (c == QChar(letter.small) || c == QChar(letter.capital))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // What the sentence that is being read tells of its words.
+    struct Sentence
+    {
+        qsizetype firstWord = -1;
+        bool isForeign = false;
+        bool hasSmallLetters = false;
+    };
+
+    // A caret inside a word stays after the same letters: where a pair became
+    // one letter, a caret between the two goes after it.
+    static qsizetype placeInReading(QStringView word, const QString &reading, qsizetype offset)
+    {
+        const Alignment alignment(word, reading);
+        if (!alignment.aligns())
+            return std::min(offset, reading.size());
+        return alignment.placeOf(offset);
+    }
+
+    const WordReading &cachedReading(QStringView word, Typed typed)
+    {
+        ReadingCache &cache = typed == Typed::HSystem ? m_hSystem : m_either;
+        return cache.find(word, [&] { return readWord(word.toString(), m_dictionary, typed); });
+    }
+
+    const WordReading &cachedReading(const QString &outside, Typed typed)
+    {
+        ReadingCache &cache = typed == Typed::HSystem ? m_hSystem : m_either;
+        return cache.findOutside(outside, [&] { return readWord(outside, m_dictionary, typed); });
+    }
+
+    // A word in capitals reads as in small letters ("CIUJ" as "ĉiuj").
+    const WordReading &readingOf(QStringView word)
+    {
+        if (!isAllCapitals(word))
+            return cachedReading(word, m_typed);
+        const QString written = word.toString();
+        ReadingCache &cache = m_capitals;
+        return cache.findOutside(written, [&] {
+            return inCapitals(cachedReading(written.toLower(), m_typed));
+        });
+    }
+
+    const QString &m_text;
+    const WordKnowledge &m_dictionary;
+    qsizetype *m_position;
+    const qsizetype m_place;
+    WorkProgress *const m_progress;
+    int m_pass = 0;
+    Typed m_typed = Typed::BareOrHSystem;
+    bool m_textHasHats = false;
+    Sentence m_sentence;
+    std::vector<Word> m_words;
+    qsizetype m_copiedUpTo = 0;
+    HatsRestored m_result;
+    ReadingCache m_either;
+    ReadingCache m_hSystem;
+    ReadingCache m_capitals;
+};
+
+} // namespace
+
+HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, qsizetype *position,
+                         WorkProgress *progress)
+{
+    return Restorer(text, dictionary, position, progress).run();
+}
