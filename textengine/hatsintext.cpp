@@ -231,7 +231,7 @@ private:
         const QStringView sentence = QStringView(m_text).sliced(start, end - start);
         forEachTextWord(sentence, [&](qsizetype at, qsizetype length) {
             const QStringView word = sentence.sliced(at, length);
-            m_words.push_back({start + at, length, isReadable(word) ? &readingOf(word) : nullptr});
+            m_words.push_back({start + at, length, isReadable(word) ? &cachedReading(word, m_typed) : nullptr});
         });
         m_sentence.isForeign = readsAsEnglish(sentence) || hasMostlyForeignWords();
         m_sentence.hasSmallLetters =
@@ -326,7 +326,7 @@ private:
             // The writer has hats: a word typed without them is meant so,
             // but for a slip where the other reading is overwhelmingly more
             // frequent ("ce" for "ĉe").
-            if (hasHattedLetter(word) || !isOverwhelmed(word, reading.chosen)) {
+            if (!isOverwhelmed(word, reading.chosen)) {
                 reading.ambiguous = reading.chosen != word;
                 reading.chosen = word;
             }
@@ -412,16 +412,6 @@ private:
             word.endsWith(u"us");
     }
 
-    static WordReading inCapitals(WordReading reading)
-    {
-        reading.chosen = reading.chosen.toUpper();
-        for (QString &known : reading.known)
-            known = known.toUpper();
-        for (QString &choice : reading.choices)
-            choice = choice.toUpper();
-        return reading;
-    }
-
     // Acronyms are short; a longer word in capitals among small letters is
     // one the writer stresses, or a placeholder ("--exclude=ŜABLONO").
     static bool isAcronym(QStringView word)
@@ -480,17 +470,6 @@ private:
         return cache.findOutside(outside, [&] { return readWord(outside, m_dictionary, typed); });
     }
 
-    // A word in capitals reads as in small letters ("CIUJ" as "ĉiuj").
-    const WordReading &readingOf(QStringView word)
-    {
-        if (!isAllCapitals(word))
-            return cachedReading(word, m_typed);
-        const QString written = word.toString();
-        ReadingCache &cache = m_capitals;
-        return cache.findOutside(written, [&] {
-            return inCapitals(cachedReading(written.toLower(), m_typed));
-        });
-    }
 
     const QString &m_text;
     const WordKnowledge &m_dictionary;
@@ -506,7 +485,6 @@ private:
     HatsRestored m_result;
     ReadingCache m_either;
     ReadingCache m_hSystem;
-    ReadingCache m_capitals;
 };
 
 } // namespace

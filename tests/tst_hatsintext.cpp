@@ -1,0 +1,113 @@
+// Hats put back in a text: what the words around a word, and the text
+// itself, decide (the real dictionary, myspell-eo, and the shipped counts).
+#include "eodictionary.h"
+#include "hatsintext.h"
+
+#include <QTest>
+
+class TestHatsInText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void rules_data();
+    void rules();
+    void marksWhereTheWriterHasHats();
+};
+
+void TestHatsInText::initTestCase()
+{
+    QVERIFY2(EoDictionary::shared().isAvailable(), "myspell-eo is not installed");
+}
+
+void TestHatsInText::rules_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("restored");
+
+    // A writer who has hats means the words typed without them.
+    QTest::newRow("hats: a word stays") << "Ĉu la buso venas?"
+                                        << "Ĉu la buso venas?";
+    QTest::newRow("hats: a word stays, though its other reading is likelier")
+        << "Ŝi trovis la celojn." << "Ŝi trovis la celojn.";
+    QTest::newRow("hats: a slip far likelier mended") << "Ĝi staras ce la domo."
+                                                      << "Ĝi staras ĉe la domo.";
+    QTest::newRow("hats: no word gets them") << "Ĉu ŝi venos anstatau li?"
+                                            << "Ĉu ŝi venos anstataŭ li?";
+
+    // Grammar decides between two words.
+    QTest::newRow("si is no subject") << "Si diris, ke si ne povos veni."
+                                      << "Ŝi diris, ke ŝi ne povos veni.";
+    QTest::newRow("si after a preposition") << "Li parolis pri si."
+                                            << "Li parolis pri si.";
+    QTest::newRow("-ig- before an object") << "Igu gin." << "Igu ĝin.";
+    QTest::newRow("-iĝ- without one") << "La dosiero sangigis."
+                                      << "La dosiero ŝanĝiĝis.";
+    QTest::newRow("a form's own count, not its family's") << "page"
+                                                          << "page";
+
+    // Readings the dictionary knows.
+    QTest::newRow("a listed reading over parts") << "senpasa"
+                                                 << "senpaŝa";
+    QTest::newRow("a root before a hyphen") << "La sel-skripto kaj slosil-vorto"
+                                            << "La ŝel-skripto kaj ŝlosil-vorto";
+    QTest::newRow("ŭ where the one reading is listed") << "launome kaj apenau"
+                                                        << "laŭnome kaj apenaŭ";
+    QTest::newRow("a compound of roots seen often") << "la dosierserco"
+                                                    << "la dosierserĉo";
+
+    // Other languages and names stay.
+    QTest::newRow("an English sentence") << "which car should I take"
+                                         << "which car should I take";
+    QTest::newRow("English, its acronyms and gin")
+        << "The CIA and the GIS team drank gin" << "The CIA and the GIS team drank gin";
+    QTest::newRow("English without its small words")
+        << "Cu vi vidis?\nUncompressed audio stream\nGis revido"
+        << "Ĉu vi vidis?\nUncompressed audio stream\nĜis revido";
+    QTest::newRow("an acronym among small letters") << "Ni laboras kun GIS."
+                                                    << "Ni laboras kun GIS.";
+    QTest::newRow("a name inside a sentence") << "Ni vizitis Church hodiau."
+                                              << "Ni vizitis Church hodiaŭ.";
+    QTest::newRow("a dotted identifier") << "Vidu org.gnome.Nautilus.desktop nun"
+                                         << "Vidu org.gnome.Nautilus.desktop nun";
+    QTest::newRow("a dotted identifier of small letters") << "La klavo org.gnome.shell.cirkau"
+                                                          << "La klavo org.gnome.shell.cirkau";
+    QTest::newRow("snake_case") << "la agordo auto_save_page"
+                                << "la agordo auto_save_page";
+
+    // Capitals read as small letters; among small letters, a word longer
+    // than an acronym too.
+    QTest::newRow("a line in capitals") << "CIUJ RAJTOJ REZERVITAJ"
+                                        << "ĈIUJ RAJTOJ REZERVITAJ";
+    QTest::newRow("a long word in capitals among small letters")
+        << "la dosiero SABLONO mankas" << "la dosiero ŜABLONO mankas";
+
+    // A paragraph of megabytes is read in pieces: English far from a word
+    // says nothing of it.
+    QTest::newRow("a long paragraph")
+        << u"which should the "_qs.repeated(200) + u"kaj "_qs.repeated(600) + u"gis"_qs
+        << u"which should the "_qs.repeated(200) + u"kaj "_qs.repeated(600) + u"ĝis"_qs;
+}
+
+void TestHatsInText::rules()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, restored);
+    QCOMPARE(restoreHats(typed, EoDictionary::shared()).text, restored);
+}
+
+// Where the writer has hats, a word that stays though another reading is
+// likelier is marked, with its readings.
+void TestHatsInText::marksWhereTheWriterHasHats()
+{
+    const HatsRestored result = restoreHats(u"Ŝi trovis la celojn."_qs, EoDictionary::shared());
+    QCOMPARE(result.text, u"Ŝi trovis la celojn."_qs);
+    QCOMPARE(result.ambiguous.size(), 1);
+    const AmbiguousWord &mark = result.ambiguous.front();
+    QCOMPARE(result.text.sliced(mark.position, mark.length), u"celojn"_qs);
+    QVERIFY(mark.choices.contains(u"ĉelojn"_qs));
+}
+
+QTEST_GUILESS_MAIN(TestHatsInText)
+#include "tst_hatsintext.moc"
