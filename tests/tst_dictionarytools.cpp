@@ -4,12 +4,15 @@
 #include "dictionarytools.h"
 #include "eodictionary.h"
 #include "formtesting.h"
+#include "letters.h"
 #include "spellcheck.h"
 #include "tform1.h"
 #include "translator.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -77,6 +80,7 @@ private slots:
     void hats_data();
     void hats();
     void hatsAreOneUndoStepAndWritingGoesOn();
+    void hatsAreTheFiltersBytes();
     void markedWordOffersItsReadings_data();
     void markedWordOffersItsReadings();
     void marksOfASelectionStandOnItsWords();
@@ -150,6 +154,42 @@ void TestDictionaryTools::hatsAreOneUndoStepAndWritingGoesOn()
     QCOMPARE(memo.toPlainText(), u"ĉu vi ŝatas"_qs);
     memo.undo();
     QCOMPARE(memo.toPlainText(), u"chu vi shatas"_qs);
+}
+
+// The menu's command and velnoro-convert --hats read a text alike, to the
+// byte: real messages without their hats, English lines among them, and
+// lines that keep their hats.
+void TestDictionaryTools::hatsAreTheFiltersBytes()
+{
+    QFile messages(QStringLiteral(VELNORO_TEST_DATA_DIR "/messages-eo.txt"));
+    QFile english(QStringLiteral(VELNORO_TEST_DATA_DIR "/messages-en.txt"));
+    QVERIFY(messages.open(QIODevice::ReadOnly) && english.open(QIODevice::ReadOnly));
+    const QStringList eo = QString::fromUtf8(messages.readAll()).split(u'\n');
+    const QStringList en = QString::fromUtf8(english.readAll()).split(u'\n');
+    QStringList lines;
+    // The text area writes no-break spaces as spaces: such lines are left out.
+    for (qsizetype i = 1; i < std::min(eo.size(), en.size()) && lines.size() < 6000; i += 7) {
+        const QString message = eo[i].section(u'\t', 2);
+        if (message.contains(QChar::Nbsp) || en[i].contains(QChar::Nbsp))
+            continue;
+        lines << (i % 3 == 0 ? message : withoutHats(message)) << en[i].section(u'\t', 2);
+    }
+    const QString text = lines.join(u'\n');
+
+    TForm1 form;
+    form.Memo1->setPlainText(text);
+    restoreHatsByMenu(form);
+
+    QProcess filter;
+    filter.start(QStringLiteral(VELNORO_CONVERT), {u"--hats"_qs});
+    QVERIFY(filter.waitForStarted());
+    filter.write(text.toUtf8());
+    filter.closeWriteChannel();
+    QVERIFY(filter.waitForFinished(120000));
+    QCOMPARE(filter.exitCode(), 0);
+    const QByteArray fromFilter = filter.readAllStandardOutput();
+    QVERIFY(fromFilter != text.toUtf8());
+    QCOMPARE(form.Memo1->toPlainText().toUtf8(), fromFilter);
 }
 
 void TestDictionaryTools::markedWordOffersItsReadings_data()

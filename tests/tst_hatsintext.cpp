@@ -65,6 +65,9 @@ void TestHatsInText::rules_data()
     QTest::newRow("English without its small words")
         << "Cu vi vidis?\nUncompressed audio stream\nGis revido"
         << "Ĉu vi vidis?\nUncompressed audio stream\nĜis revido";
+    QTest::newRow("lines as a text area hands them over")
+        << u"Cu vi vidis?\u2029which car should I take\u2029Gis revido"_qs
+        << u"Ĉu vi vidis?\u2029which car should I take\u2029Ĝis revido"_qs;
     QTest::newRow("an acronym among small letters") << "Ni laboras kun GIS."
                                                     << "Ni laboras kun GIS.";
     QTest::newRow("a name inside a sentence") << "Ni vizitis Church hodiau."

@@ -9,6 +9,13 @@ bool isLetter(QChar c)
     return c.isLetter() || c.isMark();
 }
 
+// A text area hands its lines over with U+2029 between them, a file with
+// line feeds.
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
 // English words that are no Esperanto word, nor one typed without hats.
 const QSet<QString> &englishOnlyWords()
 {
@@ -38,7 +45,7 @@ QStringView nextWordInClause(QStringView text, qsizetype &from)
 {
     qsizetype i = from;
     while (i < text.size() && !isLetter(text[i])) {
-        if (QStringView(u".,;:!?()\n").contains(text[i]))
+        if (QStringView(u".,;:!?()").contains(text[i]) || isLineBreak(text[i]))
             return {};
         ++i;
     }
@@ -113,7 +120,7 @@ qsizetype sentenceEnd(QStringView text, qsizetype from)
 {
     for (qsizetype i = from; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\n' || (i - from >= longestSentence && c.isSpace()))
+        if (isLineBreak(c) || (i - from >= longestSentence && c.isSpace()))
             return i + 1;
         if ((c == u'.' || c == u'!' || c == u'?') && i + 1 < text.size() && text[i + 1].isSpace())
             return i + 1;

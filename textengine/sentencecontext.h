@@ -13,7 +13,8 @@
 // megabytes is no one sentence, and what it tells stays near each word.
 inline constexpr qsizetype longestSentence = 2000;
 
-// Where the sentence that goes on at `from` ends: after a line break, after
+// Where the sentence that goes on at `from` ends: after a line break (a line
+// feed, or U+2029 and U+2028 as a text area gives its lines), after
 // . ! ? followed by white space, or at white space after longestSentence.
 qsizetype sentenceEnd(QStringView text, qsizetype from);
 
