@@ -131,6 +131,40 @@ hats_times=()
 for _ in 1 2 3; do hats_times+=("$(milliseconds "$convert" --hats "$work/bare-10mb.txt")"); done
 printf '%s\n' "${hats_times[@]}" | median | awk '{
     printf "| velnoro-convert --hats, 10 MB of bare proverbs, dictionary read included, median of 3 | %d ms | | | | as fast as the window | see the window'"'"'s row |\n", $1 }'
+# The same on text that does not repeat itself: the tests' messages without
+# their hats, in paragraphs of one to eight picked at random, against sed
+# replacing the twelve x-system pairs in the same file; and its peak memory
+# beyond what reading the dictionary alone takes, for each byte of text.
+/usr/bin/python3 - "$root/tests/data/messages-eo.txt" "$work/messages-10mb.txt" <<'PYTHON'
+import random, sys
+lines = [line.split("\t", 2)[2] for line in open(sys.argv[1], encoding="utf-8")
+         if line.count("\t") >= 2]
+pick, paragraphs, size = random.Random(1), [], 0
+while size < 10_000_000:
+    paragraph = " ".join(pick.choice(lines) for _ in range(pick.randint(1, 8)))
+    paragraphs.append(paragraph)
+    size += len(paragraph.encode("utf-8")) + 1
+text = "\n".join(paragraphs).encode("utf-8")[:10_000_000].decode("utf-8", "ignore")
+bare = text.translate(str.maketrans("ĉĝĥĵŝŭĈĜĤĴŜŬ", "cghjsuCGHJSU"))
+open(sys.argv[2], "w", encoding="utf-8").write(bare)
+PYTHON
+sed_times=() hats_times=()
+for _ in 1 2 3; do
+    sed_times+=("$(milliseconds sed "$pairs" "$work/messages-10mb.txt")")
+    hats_times+=("$(milliseconds "$convert" --hats "$work/messages-10mb.txt")")
+done
+sed_ms=$(printf '%s\n' "${sed_times[@]}" | median)
+hats_ms=$(printf '%s\n' "${hats_times[@]}" | median)
+awk -v v="$hats_ms" -v b="$sed_ms" 'BEGIN {
+    printf "| velnoro-convert --hats, 10 MB of messages that do not repeat, median of 3 | %d ms | %d ms (sed, the twelve pairs) | %.1f | | <= 1.5 | %s |\n",
+        v, b, v / b, (v / b <= 1.5 ? "yes" : "NO") }'
+hats_kb=$(peak_kb "$convert" --hats "$work/messages-10mb.txt")
+alone_kb=$(echo kaj | /usr/bin/time -f %M "$convert" --hats 2>&1 >/dev/null | tail -n1)
+bytes=$(stat -c %s "$work/messages-10mb.txt")
+awk -v v="$hats_kb" -v d="$alone_kb" -v n="$bytes" 'BEGIN {
+    r = (v - d) * 1024 / n
+    printf "| velnoro-convert --hats, the same, peak memory beyond the dictionary | %.1f MB | %.1f MB (the dictionary read alone) | %.1f bytes a byte | | <= 3 bytes a byte | %s |\n",
+        (v - d) / 1024, d / 1024, r, (r <= 3 ? "yes" : "NO") }'
 
 # Reading the dictionary the first time it is used, each in a fresh process.
 load_times=()

@@ -160,7 +160,8 @@ struct Figures
 // Compares the words of the original, the text as typed and the result. The
 // messages are read as one text, as a writer pastes a whole text: its words
 // tell whether it is in the h-system.
-Figures measure(const QStringList &originals, const std::function<QString(const QString &)> &typedAs,
+Figures measure(const QStringList &originals,
+                const std::function<QString(const QString &)> &typedAs,
                 const WordKnowledge &dictionary)
 {
     const QStringList typedLines = typedAs(originals.join(u'\n')).split(u'\n');
@@ -205,10 +206,12 @@ Figures measure(const QStringList &originals, const std::function<QString(const 
                     const bool gotKnown = dictionary.knows(typedWords[i]);
                     const bool gotParts = dictionary.knowsOnlyByParts(typedWords[i]);
                     const bool caps = want[i].size() > 1 && want[i].toUpper() == want[i];
-                    qInfo("MISS\t%s\t%s\t%s\twant:%s\ttyped:%s\tcaps:%d\tcounts:%lld/%lld", qPrintable(typedWords[i]), qPrintable(got[i]), qPrintable(want[i]),
+                    qInfo("MISS\t%s\t%s\t%s\twant:%s\ttyped:%s\tcaps:%d\tcounts:%lld/%lld",
+                          qPrintable(typedWords[i]), qPrintable(got[i]), qPrintable(want[i]),
                           wantKnown ? (wantParts ? "parts" : "listed") : "unknown",
                           gotKnown ? (gotParts ? "parts" : "listed") : "unknown", caps,
-                          qlonglong(dictionary.count(want[i])), qlonglong(dictionary.count(typedWords[i])));
+                          qlonglong(dictionary.count(want[i])),
+                          qlonglong(dictionary.count(typedWords[i])));
                 }
                 if (!right && figures.wrong.size() < 30)
                     figures.wrong.append(typedWords[i] + u" → "_qs + got[i] + u" ("_qs + want[i] +

@@ -30,18 +30,20 @@ void TestHatsInText::rules_data()
     QTest::newRow("hats: a word stays") << "Ĉu la buso venas?"
                                         << "Ĉu la buso venas?";
     QTest::newRow("hats: a word stays, though its other reading is likelier")
-        << "Ŝi trovis la celojn." << "Ŝi trovis la celojn.";
+        << "Ŝi trovis la celojn."
+        << "Ŝi trovis la celojn.";
     QTest::newRow("hats: a slip far likelier mended") << "Ĝi staras ce la domo."
                                                       << "Ĝi staras ĉe la domo.";
     QTest::newRow("hats: no word gets them") << "Ĉu ŝi venos anstatau li?"
-                                            << "Ĉu ŝi venos anstataŭ li?";
+                                             << "Ĉu ŝi venos anstataŭ li?";
 
     // Grammar decides between two words.
     QTest::newRow("si is no subject") << "Si diris, ke si ne povos veni."
                                       << "Ŝi diris, ke ŝi ne povos veni.";
     QTest::newRow("si after a preposition") << "Li parolis pri si."
                                             << "Li parolis pri si.";
-    QTest::newRow("-ig- before an object") << "Igu gin." << "Igu ĝin.";
+    QTest::newRow("-ig- before an object") << "Igu gin."
+                                           << "Igu ĝin.";
     QTest::newRow("-iĝ- without one") << "La dosiero sangigis."
                                       << "La dosiero ŝanĝiĝis.";
     QTest::newRow("a form's own count, not its family's") << "page"
@@ -53,15 +55,15 @@ void TestHatsInText::rules_data()
     QTest::newRow("a root before a hyphen") << "La sel-skripto kaj slosil-vorto"
                                             << "La ŝel-skripto kaj ŝlosil-vorto";
     QTest::newRow("ŭ where the one reading is listed") << "launome kaj apenau"
-                                                        << "laŭnome kaj apenaŭ";
+                                                       << "laŭnome kaj apenaŭ";
     QTest::newRow("a compound of roots seen often") << "la dosierserco"
                                                     << "la dosierserĉo";
 
     // Other languages and names stay.
     QTest::newRow("an English sentence") << "which car should I take"
                                          << "which car should I take";
-    QTest::newRow("English, its acronyms and gin")
-        << "The CIA and the GIS team drank gin" << "The CIA and the GIS team drank gin";
+    QTest::newRow("English, its acronyms and gin") << "The CIA and the GIS team drank gin"
+                                                   << "The CIA and the GIS team drank gin";
     QTest::newRow("English without its small words")
         << "Cu vi vidis?\nUncompressed audio stream\nGis revido"
         << "Ĉu vi vidis?\nUncompressed audio stream\nĜis revido";
@@ -83,8 +85,8 @@ void TestHatsInText::rules_data()
     // than an acronym too.
     QTest::newRow("a line in capitals") << "CIUJ RAJTOJ REZERVITAJ"
                                         << "ĈIUJ RAJTOJ REZERVITAJ";
-    QTest::newRow("a long word in capitals among small letters")
-        << "la dosiero SABLONO mankas" << "la dosiero ŜABLONO mankas";
+    QTest::newRow("a long word in capitals among small letters") << "la dosiero SABLONO mankas"
+                                                                 << "la dosiero ŜABLONO mankas";
 
     // A paragraph of megabytes is read in pieces: English far from a word
     // says nothing of it.

@@ -13,9 +13,7 @@
 namespace {
 
 // A clearly more frequent reading wins over the word as written, which is a
-// word too; less than this, and the writer's word stays. (Three times put
-// back 92.6 % of the hats in the tests' bare text, against 93.0 %, and
-// changed 0.35 % of the words wrongly, against 0.44 %.)
+// word too; less than this, and the writer's word stays.
 constexpr qint64 clearlyMoreFrequent = 2;
 
 // A root seen so often in the counted text is no accident of spelling.

@@ -26,10 +26,12 @@ QStringList readingsOf(const QString &word, Typed typed = Typed::BareOrHSystem,
 // How a dictionary reads one word.
 struct WordReading
 {
-    // What the word becomes: the most frequent reading the dictionary knows;
-    // the word as written where the dictionary knows it and no other reading
-    // is clearly more frequent, and where no reading it knows was ever seen
-    // in the counted text (English "came" is not "ĉame").
+    // What the word becomes: the most frequent reading the dictionary knows
+    // (by the forms' own counts; by their families' where neither form was
+    // seen); the word as written where the dictionary knows it and no other
+    // reading is clearly more frequent, and where no reading it knows was
+    // ever seen in the counted text (English "came" is not "ĉame"). A word
+    // that the dictionary builds from parts gives way to a reading it lists.
     QString chosen;
     // The readings the dictionary knows, the most frequent first; the word as
     // written among them if it is known.

@@ -34,7 +34,6 @@ bool isReadable(QStringView word)
     return true;
 }
 
-
 // How a reading changed a word: by a pair of the h-system ("ch" to "ĉ"),
 // or by a hat on a bare c g h j s.
 bool readsAsPair(QStringView word, const WordReading &reading)
@@ -231,7 +230,8 @@ private:
         const QStringView sentence = QStringView(m_text).sliced(start, end - start);
         forEachTextWord(sentence, [&](qsizetype at, qsizetype length) {
             const QStringView word = sentence.sliced(at, length);
-            m_words.push_back({start + at, length, isReadable(word) ? &cachedReading(word, m_typed) : nullptr});
+            m_words.push_back(
+                {start + at, length, isReadable(word) ? &cachedReading(word, m_typed) : nullptr});
         });
         m_sentence.isForeign = readsAsEnglish(sentence) || hasMostlyForeignWords();
         m_sentence.hasSmallLetters =
@@ -398,8 +398,8 @@ private:
                 continue;
             const bool object = objectFollows(m_text, to);
             if (hasIgWhereOtherHasIj(other, reading.chosen) ? object
-                                                             : !object && isFiniteVerb(reading.chosen) &&
-                        m_dictionary.count(reading.chosen) == 0) {
+                                                            : !object &&
+                        isFiniteVerb(reading.chosen) && m_dictionary.count(reading.chosen) == 0) {
                 reading.chosen = other;
                 return;
             }
@@ -469,7 +469,6 @@ private:
         ReadingCache &cache = typed == Typed::HSystem ? m_hSystem : m_either;
         return cache.findOutside(outside, [&] { return readWord(outside, m_dictionary, typed); });
     }
-
 
     const QString &m_text;
     const WordKnowledge &m_dictionary;

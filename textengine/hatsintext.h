@@ -16,13 +16,18 @@ struct HatsRestored
     QList<AmbiguousWord> ambiguous;
 };
 
-// The text with its words read as above. A text whose words read as the
-// h-system more often than as bare text is read as the h-system alone. Left
-// as they are: everything isLeftAloneByDictionary names, words of one
-// letter, words with digits or with q w x y (no Esperanto word has them) and
-// words the dictionary does not know. `position`, if given, moves with the
-// text: a word may grow shorter ("ch" is one letter). `progress`, if given,
-// follows the reading, and stops it when cancelled (the result is then of
-// no use).
+// The text with its words read as readWord reads them, and as the text
+// around each decides. A text whose words read as the h-system more often
+// than as bare text is read as the h-system alone. Left as they are:
+// everything isLeftAloneByDictionary names, words of one letter, words with
+// digits or with q w x y (no Esperanto word has them), words the dictionary
+// does not know, sentences in English, acronyms among small letters, and a
+// word with a capital inside a sentence (a name) unless its reading is a
+// listed word that the counted text had. In a text that already has hats, a
+// word that is a word stays, but for a slip far likelier read otherwise
+// ("ce" for "ĉe"), and so do names anywhere. `position`, if given, moves
+// with the text: a word may grow shorter ("ch" is one letter). `progress`,
+// if given, follows the reading, and stops it when cancelled (the result is
+// then of no use).
 HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
                          qsizetype *position = nullptr, WorkProgress *progress = nullptr);

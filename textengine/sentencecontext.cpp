@@ -20,21 +20,21 @@ bool isLineBreak(QChar c)
 const QSet<QString> &englishOnlyWords()
 {
     static const QSet<QString> words{
-        u"the"_qs,     u"and"_qs,   u"of"_qs,     u"to"_qs,    u"is"_qs,    u"are"_qs,
-        u"was"_qs,     u"were"_qs,  u"be"_qs,     u"been"_qs,  u"which"_qs, u"what"_qs,
-        u"who"_qs,     u"should"_qs, u"would"_qs, u"could"_qs, u"will"_qs,  u"shall"_qs,
-        u"this"_qs,    u"that"_qs,  u"these"_qs,  u"those"_qs, u"with"_qs,  u"from"_qs,
-        u"have"_qs,    u"has"_qs,   u"had"_qs,    u"you"_qs,   u"your"_qs,  u"it"_qs,
-        u"its"_qs,     u"they"_qs,  u"them"_qs,   u"their"_qs, u"we"_qs,    u"our"_qs,
-        u"he"_qs,      u"she"_qs,   u"his"_qs,    u"her"_qs,   u"him"_qs,   u"not"_qs,
-        u"or"_qs,      u"but"_qs,   u"if"_qs,     u"then"_qs,  u"than"_qs,  u"when"_qs,
-        u"where"_qs,   u"how"_qs,   u"why"_qs,    u"there"_qs, u"here"_qs,  u"can"_qs,
-        u"cannot"_qs,  u"must"_qs,  u"does"_qs,   u"did"_qs,   u"an"_qs,    u"at"_qs,
-        u"by"_qs,      u"on"_qs,    u"in"_qs,     u"into"_qs,  u"about"_qs, u"any"_qs,
-        u"some"_qs,    u"my"_qs,    u"me"_qs,     u"us"_qs,    u"also"_qs,  u"only"_qs,
-        u"just"_qs,    u"out"_qs,   u"very"_qs,   u"all"_qs,   u"each"_qs,  u"other"_qs,
-        u"such"_qs,    u"because"_qs, u"while"_qs, u"after"_qs, u"before"_qs, u"over"_qs,
-        u"under"_qs,   u"between"_qs, u"without"_qs, u"please"_qs, u"may"_qs, u"yes"_qs,
+        u"the"_qs,    u"and"_qs,     u"of"_qs,      u"to"_qs,     u"is"_qs,     u"are"_qs,
+        u"was"_qs,    u"were"_qs,    u"be"_qs,      u"been"_qs,   u"which"_qs,  u"what"_qs,
+        u"who"_qs,    u"should"_qs,  u"would"_qs,   u"could"_qs,  u"will"_qs,   u"shall"_qs,
+        u"this"_qs,   u"that"_qs,    u"these"_qs,   u"those"_qs,  u"with"_qs,   u"from"_qs,
+        u"have"_qs,   u"has"_qs,     u"had"_qs,     u"you"_qs,    u"your"_qs,   u"it"_qs,
+        u"its"_qs,    u"they"_qs,    u"them"_qs,    u"their"_qs,  u"we"_qs,     u"our"_qs,
+        u"he"_qs,     u"she"_qs,     u"his"_qs,     u"her"_qs,    u"him"_qs,    u"not"_qs,
+        u"or"_qs,     u"but"_qs,     u"if"_qs,      u"then"_qs,   u"than"_qs,   u"when"_qs,
+        u"where"_qs,  u"how"_qs,     u"why"_qs,     u"there"_qs,  u"here"_qs,   u"can"_qs,
+        u"cannot"_qs, u"must"_qs,    u"does"_qs,    u"did"_qs,    u"an"_qs,     u"at"_qs,
+        u"by"_qs,     u"on"_qs,      u"in"_qs,      u"into"_qs,   u"about"_qs,  u"any"_qs,
+        u"some"_qs,   u"my"_qs,      u"me"_qs,      u"us"_qs,     u"also"_qs,   u"only"_qs,
+        u"just"_qs,   u"out"_qs,     u"very"_qs,    u"all"_qs,    u"each"_qs,   u"other"_qs,
+        u"such"_qs,   u"because"_qs, u"while"_qs,   u"after"_qs,  u"before"_qs, u"over"_qs,
+        u"under"_qs,  u"between"_qs, u"without"_qs, u"please"_qs, u"may"_qs,    u"yes"_qs,
     };
     return words;
 }
@@ -68,9 +68,10 @@ bool endsWithAny(const QString &word, std::initializer_list<QStringView> endings
 // Words that stand between a subject and its verb: "si ne povos".
 bool isAdverbBeforeVerb(const QString &word)
 {
-    static const QSet<QString> words{u"ne"_qs,   u"jam"_qs,   u"ankau"_qs, u"ankorau"_qs, u"tre"_qs, u"nun"_qs,   u"ofte"_qs,
-                                     u"ciam"_qs, u"chiam"_qs, u"eble"_qs,  u"certe"_qs,
-                                     u"tamen"_qs, u"ja"_qs,   u"nur"_qs,   u"baldau"_qs};
+    static const QSet<QString> words{u"ne"_qs,    u"jam"_qs,  u"ankau"_qs, u"ankorau"_qs,
+                                     u"tre"_qs,   u"nun"_qs,  u"ofte"_qs,  u"ciam"_qs,
+                                     u"chiam"_qs, u"eble"_qs, u"certe"_qs, u"tamen"_qs,
+                                     u"ja"_qs,    u"nur"_qs,  u"baldau"_qs};
     return words.contains(word);
 }
 
@@ -79,12 +80,13 @@ bool isAdverbBeforeVerb(const QString &word)
 bool startsAnotherPhrase(const QString &word)
 {
     static const QSet<QString> words{
-        u"al"_qs,    u"de"_qs,    u"da"_qs,   u"en"_qs,  u"el"_qs,   u"kun"_qs,   u"sen"_qs,
-        u"pri"_qs,   u"per"_qs,   u"por"_qs,  u"pro"_qs, u"sur"_qs,  u"sub"_qs,   u"super"_qs,
-        u"inter"_qs, u"antau"_qs, u"post"_qs, u"gis"_qs, u"ghis"_qs, u"ce"_qs,    u"che"_qs,
-        u"tra"_qs,   u"trans"_qs, u"kontrau"_qs, u"lau"_qs, u"preter"_qs, u"ekster"_qs,
-        u"krom"_qs,  u"anstatau"_qs, u"apud"_qs, u"cirkau"_qs, u"chirkau"_qs, u"kiel"_qs, u"ol"_qs,
-        u"ke"_qs,    u"kaj"_qs,   u"au"_qs,   u"sed"_qs, u"se"_qs,   u"kiam"_qs,  u"kiu"_qs,
+        u"al"_qs,     u"de"_qs,      u"da"_qs,     u"en"_qs,    u"el"_qs,       u"kun"_qs,
+        u"sen"_qs,    u"pri"_qs,     u"per"_qs,    u"por"_qs,   u"pro"_qs,      u"sur"_qs,
+        u"sub"_qs,    u"super"_qs,   u"inter"_qs,  u"antau"_qs, u"post"_qs,     u"gis"_qs,
+        u"ghis"_qs,   u"ce"_qs,      u"che"_qs,    u"tra"_qs,   u"trans"_qs,    u"kontrau"_qs,
+        u"lau"_qs,    u"preter"_qs,  u"ekster"_qs, u"krom"_qs,  u"anstatau"_qs, u"apud"_qs,
+        u"cirkau"_qs, u"chirkau"_qs, u"kiel"_qs,   u"ol"_qs,    u"ke"_qs,       u"kaj"_qs,
+        u"au"_qs,     u"sed"_qs,     u"se"_qs,     u"kiam"_qs,  u"kiu"_qs,
     };
     return words.contains(word);
 }
@@ -93,10 +95,10 @@ bool startsAnotherPhrase(const QString &word)
 // correlatives, and the pronouns ("gin", "lin", "ilin").
 bool isAccusative(const QString &word)
 {
-    static const QSet<QString> pronouns{u"min"_qs, u"vin"_qs, u"lin"_qs,  u"sin"_qs,
-                                        u"gin"_qs, u"ghin"_qs, u"shin"_qs, u"nin"_qs,
-                                        u"ilin"_qs, u"onin"_qs};
-    return pronouns.contains(word) || endsWithAny(word, {u"on", u"ojn", u"an", u"ajn", u"un", u"ujn"});
+    static const QSet<QString> pronouns{u"min"_qs,  u"vin"_qs,  u"lin"_qs, u"sin"_qs,  u"gin"_qs,
+                                        u"ghin"_qs, u"shin"_qs, u"nin"_qs, u"ilin"_qs, u"onin"_qs};
+    return pronouns.contains(word) ||
+        endsWithAny(word, {u"on", u"ojn", u"an", u"ajn", u"un", u"ujn"});
 }
 
 // Small letters, hats taken off: the typed text has none, but a writer's
