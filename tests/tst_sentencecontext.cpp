@@ -1,0 +1,118 @@
+// What the words around a word tell: where a sentence ends, whether it is
+// English, and what the grammar of the words after a word asks.
+#include "sentencecontext.h"
+
+#include <QTest>
+
+class TestSentenceContext : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sentenceEnds_data();
+    void sentenceEnds();
+    void english_data();
+    void english();
+    void followingWords_data();
+    void followingWords();
+    void igAgainstIj_data();
+    void igAgainstIj();
+};
+
+void TestSentenceContext::sentenceEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("end");
+    QTest::newRow("a full stop and a space") << "Jes. Ne." << 4;
+    QTest::newRow("a line feed") << "Jes\nNe" << 4;
+    QTest::newRow("a text area's line") << u"Jes\u2029Ne"_qs << 4;
+    QTest::newRow("a dot inside a name") << "org.gnome estas" << 15;
+    QTest::newRow("no end") << "kaj" << 3;
+    QTest::newRow("a long run ends at a space")
+        << u"a"_qs.repeated(longestSentence) + u" b"_qs << int(longestSentence) + 1;
+}
+
+void TestSentenceContext::sentenceEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, end);
+    QCOMPARE(sentenceEnd(text, 0), end);
+}
+
+void TestSentenceContext::english_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<bool>("isEnglish");
+    QTest::newRow("English") << "which car should I take" << true;
+    QTest::newRow("one small word in three") << "Open the file" << true;
+    QTest::newRow("Esperanto") << "Cu vi sangis gin?" << false;
+    QTest::newRow("a quoted title among many words")
+        << "Mi spektis la filmon The Matrix kun miaj amikoj hieraux vespere" << false;
+    QTest::newRow("no words") << "42 %" << false;
+}
+
+void TestSentenceContext::english()
+{
+    QFETCH(QString, sentence);
+    QFETCH(bool, isEnglish);
+    QCOMPARE(readsAsEnglish(sentence), isEnglish);
+}
+
+void TestSentenceContext::followingWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("verb");
+    QTest::addColumn<bool>("object");
+    // Each text is read after its first word.
+    QTest::newRow("a verb") << "Si diris" << true << false;
+    QTest::newRow("a verb after ne") << "si ne povos" << true << false;
+    QTest::newRow("an infinitive is no verb of a tense") << "si povi" << false << false;
+    QTest::newRow("a pronoun in the accusative") << "Igu gin." << false << true;
+    QTest::newRow("an object after its article") << "sangigis la dosieron" << false << true;
+    QTest::newRow("a direction after a preposition") << "sangigis en la dosieron" << false << false;
+    QTest::newRow("the clause ends first") << "sangigis, kaj la dosieron" << false << false;
+    QTest::newRow("an adverb of direction is no object") << "iru hejmen" << false << false;
+}
+
+void TestSentenceContext::followingWords()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, verb);
+    QFETCH(bool, object);
+    const qsizetype firstWordEnd = text.indexOf(u' ') < 0 ? text.size() : text.indexOf(u' ');
+    QCOMPARE(verbFollows(text, firstWordEnd), verb);
+    QCOMPARE(objectFollows(text, firstWordEnd), object);
+}
+
+void TestSentenceContext::igAgainstIj_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("differsByIg");
+    QTest::addColumn<bool>("aHasIg");
+    QTest::newRow("-ig- and -iĝ-") << "vidigas"
+                                   << "vidiĝas" << true << true;
+    QTest::newRow("-iĝ- and -ig-") << "vidiĝas"
+                                   << "vidigas" << true << false;
+    QTest::newRow("capitals") << "IGU"
+                              << "IĜU" << true << true;
+    QTest::newRow("a g not after i") << "pagon"
+                                     << "paĝon" << false << false;
+    QTest::newRow("another letter too") << "sangigis"
+                                        << "ŝanĝiĝis" << false << false;
+    QTest::newRow("the same word") << "igu"
+                                   << "igu" << false << false;
+}
+
+void TestSentenceContext::igAgainstIj()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, differsByIg);
+    QFETCH(bool, aHasIg);
+    QCOMPARE(differsByIgAlone(a, b), differsByIg);
+    QCOMPARE(hasIgWhereOtherHasIj(a, b), aHasIg);
+}
+
+QTEST_APPLESS_MAIN(TestSentenceContext)
+#include "tst_sentencecontext.moc"

@@ -1,0 +1,63 @@
+// Word counts: each form's own and its family's, read from the shipped
+// file's lines and less a part of them, as the hat tests take a fold away.
+#include "wordcounts.h"
+
+#include <QTest>
+
+class TestWordCounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsItsLines();
+    void familiesShareARoot_data();
+    void familiesShareARoot();
+    void aPartTakenAway();
+};
+
+void TestWordCounts::readsItsLines()
+{
+    WordCounts counts;
+    counts.read(u"# Made from packages\nŝanĝi\t5\nŝanĝo\t3\n\tno word\nbroken line\nkaj\tmany\n"
+                u"dosiero\t2"_qs);
+    QCOMPARE(counts.formCount(), 3);
+    QCOMPARE(counts.count(u"ŝanĝi"_qs), 5);
+    QCOMPARE(counts.count(u"Ŝanĝi"_qs), 5);
+    QCOMPARE(counts.count(u"dosiero"_qs), 2);
+    QCOMPARE(counts.count(u"kaj"_qs), 0);
+    QCOMPARE(counts.count(u"broken"_qs), 0);
+}
+
+void TestWordCounts::familiesShareARoot_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<qint64>("family");
+    QTest::newRow("a verb's") << "ŝanĝas" << qint64(5 + 3 + 1);
+    QTest::newRow("an accusative plural") << "ŝanĝojn" << qint64(5 + 3 + 1);
+    QTest::newRow("another root") << "ŝanco" << qint64(0);
+    QTest::newRow("a short word is its own") << "kaj" << qint64(7);
+}
+
+void TestWordCounts::familiesShareARoot()
+{
+    QFETCH(QString, form);
+    QFETCH(qint64, family);
+    WordCounts counts;
+    counts.read(u"ŝanĝi\t5\nŝanĝo\t3\nŝanĝojn\t1\nkaj\t7\n"_qs);
+    QCOMPARE(counts.familyCount(form), family);
+}
+
+void TestWordCounts::aPartTakenAway()
+{
+    WordCounts counts;
+    counts.read(u"ŝanĝi\t5\nŝanĝo\t3\n"_qs);
+    counts.add(u"ŝanĝi"_qs, -5);
+    QCOMPARE(counts.count(u"ŝanĝi"_qs), 0);
+    QCOMPARE(counts.familyCount(u"ŝanĝi"_qs), 3);
+    QCOMPARE(counts.rarestRootCount({u"ŝanĝ"_qs, u"kaj"_qs}), 0);
+    QCOMPARE(counts.rarestRootCount({u"ŝanĝ"_qs}), 3);
+    QCOMPARE(counts.rarestRootCount({}), 0);
+}
+
+QTEST_APPLESS_MAIN(TestWordCounts)
+#include "tst_wordcounts.moc"
