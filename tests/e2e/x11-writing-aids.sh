@@ -90,6 +90,17 @@ xdotool type --delay 30 ' Jes'
 check "hats put back, and typing goes on" equals \
     'Ĉu vi povas ŝanĝi la paĝon ĉirkaŭ la horo? Jes' "$(window_text "$window")"
 
+# A letter in lines, one of them English, pasted: the English line stays as
+# it is, and the Esperanto lines around it get their hats.
+clear_text
+printf '%s\n%s\n%s' 'Saluton!' 'which car should I take' 'Cu vi venos hodiau?' |
+    xclip -selection clipboard -i
+focus "$window"
+xdotool key --delay 30 ctrl+v
+menu_keys v
+check "an English line stays, the Esperanto around it gets its hats" equals \
+    $'Saluton!\nwhich car should I take\nĈu vi venos hodiaŭ?' "$(window_text "$window")"
+
 # "sin" and "ŝin" are both words: "sin" stays, marked, and the menu at it
 # offers "ŝin" first.
 clear_text
