@@ -46,6 +46,8 @@ void TestHatsInText::rules_data()
                                            << "Igu ĝin.";
     QTest::newRow("-iĝ- without one") << "La dosiero sangigis."
                                       << "La dosiero ŝanĝiĝis.";
+    QTest::newRow("the words beside it") << "la regulaj pagoj kaj la kostoj"
+                                         << "la regulaj pagoj kaj la kostoj";
     QTest::newRow("a form's own count, not its family's") << "page"
                                                           << "page";
 

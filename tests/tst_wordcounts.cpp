@@ -13,6 +13,7 @@ private slots:
     void familiesShareARoot_data();
     void familiesShareARoot();
     void aPartTakenAway();
+    void pairsOfWords();
 };
 
 void TestWordCounts::readsItsLines()
@@ -57,6 +58,20 @@ void TestWordCounts::aPartTakenAway()
     QCOMPARE(counts.rarestRootCount({u"ŝanĝ"_qs, u"kaj"_qs}), 0);
     QCOMPARE(counts.rarestRootCount({u"ŝanĝ"_qs}), 3);
     QCOMPARE(counts.rarestRootCount({}), 0);
+}
+
+void TestWordCounts::pairsOfWords()
+{
+    WordCounts counts;
+    counts.readPairs(u"# Made from packages\nla\tĉelo\t39\nregulaj\tpagoj\t10\nla\tcelo\n"
+                     u"\tĉelo\t3\nla\tĉelo\tmany\n"_qs);
+    QCOMPARE(counts.pairCount(u"la"_qs, u"ĉelo"_qs), 39);
+    QCOMPARE(counts.pairCount(u"La"_qs, u"Ĉelo"_qs), 39);
+    QCOMPARE(counts.pairCount(u"ĉelo"_qs, u"la"_qs), 0);
+    QCOMPARE(counts.pairCount(u"la"_qs, u"celo"_qs), 0);
+    QCOMPARE(counts.pairCount(u""_qs, u"ĉelo"_qs), 0);
+    counts.addPair(u"regulaj"_qs, u"pagoj"_qs, -10);
+    QCOMPARE(counts.pairCount(u"regulaj"_qs, u"pagoj"_qs), 0);
 }
 
 QTEST_APPLESS_MAIN(TestWordCounts)

@@ -228,6 +228,9 @@ void EoDictionary::readCounts()
     if (!file.open(QIODevice::ReadOnly))
         return;
     m_counts.read(QString::fromUtf8(file.readAll()));
+    QFile pairs(u":/words/word-pairs.txt"_qs);
+    if (pairs.open(QIODevice::ReadOnly))
+        m_counts.readPairs(QString::fromUtf8(pairs.readAll()));
 }
 
 bool EoDictionary::spells(const QString &word) const

@@ -126,6 +126,10 @@ private:
 // a view into the text; others (a word in capitals read in small letters, a
 // root before a hyphen with an ending) are kept here. The readings keep
 // their place, so a reading found stays where it is.
+// Two readings stand beside the same words this many times as often, and
+// the words decide.
+constexpr qint64 clearlyMoreOftenTogether = 2;
+
 class ReadingCache
 {
 public:
@@ -238,6 +242,7 @@ private:
             std::any_of(sentence.begin(), sentence.end(), [](QChar c) { return c.isLower(); });
         m_sentence.firstWord = -1;
         for (const Word &word : m_words) {
+            m_reading = &word;
             copy(m_copiedUpTo, word.start);
             if (!word.reading || !goesOn(word.start)) {
                 copy(word.start, word.start + word.length);
@@ -341,8 +346,48 @@ private:
             reading.chosen = asRootBeforeHyphen(word);
             return reading;
         }
+        if (reading.isWord)
+            decideByNeighbours(reading);
         decideByGrammar(reading, word, to);
         return reading;
+    }
+
+    // The word beside the one being read, `step` words on, as its own
+    // reading has it; none across a sentence's end.
+    QString neighbour(qsizetype step) const
+    {
+        const qsizetype at = (m_reading - m_words.data()) + step;
+        if (at < 0 || at >= qsizetype(m_words.size()))
+            return {};
+        const Word &word = m_words[size_t(at)];
+        return word.reading ? word.reading->chosen : wordAt(word).toString();
+    }
+
+    // Between readings that are all words, the words beside it decide where
+    // the counted text had one reading beside them clearly more often
+    // ("la celo" and "la ĉelo" alike, but "ĉelo enhavas").
+    void decideByNeighbours(WordReading &reading) const
+    {
+        constexpr qint64 seenTogether = 2;
+        const QString before = neighbour(-1);
+        const QString after = neighbour(1);
+        const auto together = [&](const QString &form) {
+            return (before.isEmpty() ? 0 : m_dictionary.pairCount(before, form)) +
+                (after.isEmpty() ? 0 : m_dictionary.pairCount(form, after));
+        };
+        const qint64 chosen = together(reading.chosen);
+        const QString *best = nullptr;
+        qint64 bestTogether = chosen;
+        for (const QString &other : std::as_const(reading.known)) {
+            const qint64 count = together(other);
+            if (other != reading.chosen && count > bestTogether) {
+                best = &other;
+                bestTogether = count;
+            }
+        }
+        if (best && bestTogether >= seenTogether &&
+            bestTogether >= clearlyMoreOftenTogether * std::max<qint64>(chosen, 1))
+            reading.chosen = *best;
     }
 
     bool isOverwhelmed(const QString &word, const QString &reading) const
@@ -480,6 +525,7 @@ private:
     bool m_textHasHats = false;
     Sentence m_sentence;
     std::vector<Word> m_words;
+    const Word *m_reading = nullptr; // the one of m_words being read
     qsizetype m_copiedUpTo = 0;
     HatsRestored m_result;
     ReadingCache m_either;

@@ -47,3 +47,40 @@ qint64 WordCounts::rarestRootCount(const QStringList &roots) const
         rarest = std::min(rarest, rootCount(root));
     return rarest;
 }
+
+void WordCounts::readPairs(QStringView lines)
+{
+    for (qsizetype start = 0; start < lines.size();) {
+        qsizetype end = lines.indexOf(u'\n', start);
+        if (end < 0)
+            end = lines.size();
+        const QStringView line = lines.sliced(start, end - start);
+        start = end + 1;
+        const qsizetype first = line.indexOf(u'\t');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(u'\t', first + 1);
+        if (line.startsWith(u'#') || first <= 0 || second <= first + 1)
+            continue;
+        bool isNumber = false;
+        const qint64 count = line.sliced(second + 1).trimmed().toLongLong(&isNumber);
+        if (isNumber)
+            addPair(line.first(first).toString(),
+                    line.sliced(first + 1, second - first - 1).toString(), count);
+    }
+}
+
+QString WordCounts::pairKey(const QString &first, const QString &second)
+{
+    return first.toLower() + u'\t' + second.toLower();
+}
+
+void WordCounts::addPair(const QString &first, const QString &second, qint64 count)
+{
+    m_pairs[pairKey(first, second)] += count;
+}
+
+qint64 WordCounts::pairCount(const QString &first, const QString &second) const
+{
+    if (m_pairs.isEmpty())
+        return 0;
+    return m_pairs.value(pairKey(first, second));
+}

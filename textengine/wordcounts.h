@@ -27,7 +27,16 @@ public:
 
     qsizetype formCount() const { return m_forms.size(); }
 
+    // Two words side by side: lines of "first<TAB>second<TAB>count", as
+    // read() reads forms.
+    void readPairs(QStringView lines);
+    void addPair(const QString &first, const QString &second, qint64 count);
+    qint64 pairCount(const QString &first, const QString &second) const;
+
 private:
+    static QString pairKey(const QString &first, const QString &second);
+
     QHash<QString, qint64> m_forms;
+    QHash<QString, qint64> m_pairs;
     QHash<QString, qint64> m_families;
 };

@@ -64,6 +64,16 @@ def folds_of(domains):
     return fold
 
 
+HATS = str.maketrans("ĉĝĥĵŝŭ", "cghjsu")
+
+
+def pairs_of(words, ambiguous):
+    """Neighbouring words of a message where either is a form that another
+    counted form shares its letters with but for hats ("celo", "ĉelo"):
+    between two words, the hats' reading asks their neighbours."""
+    return [(a, b) for a, b in zip(words, words[1:]) if a in ambiguous or b in ambiguous]
+
+
 def write_counts(path, header, counts):
     with open(path, "w", encoding="utf-8") as out:
         out.write(header)
@@ -77,6 +87,7 @@ def main():
     parser.add_argument("--freedict", required=True)
     parser.add_argument("--versions", required=True)
     parser.add_argument("--counts", required=True)
+    parser.add_argument("--pairs", required=True)
     parser.add_argument("--headwords", required=True)
     parser.add_argument("--test-data", required=True)
     parser.add_argument("catalogues", nargs="+", help="DOMAIN=FILE.mo")
@@ -99,6 +110,27 @@ def main():
             counts.update(words)
             fold_counts[fold[name]].update(words)
     write_counts(args.counts, header, counts)
+
+    spellings = collections.defaultdict(set)
+    for word in counts:
+        spellings[word.translate(HATS)].add(word)
+    ambiguous = {word for forms in spellings.values() if len(forms) > 1 for word in forms}
+    pairs = collections.Counter()
+    fold_pairs = [collections.Counter() for _ in range(FOLDS)]
+    for name, texts in domains.items():
+        for _, text in texts:
+            found = pairs_of([word.lower() for word in words_of(text)], ambiguous)
+            pairs.update(found)
+            fold_pairs[fold[name]].update(found)
+    with open(args.pairs, "w", encoding="utf-8") as out:
+        out.write(header)
+        for (a, b), count in sorted(pairs.items(), key=lambda item: (-item[1], item[0])):
+            out.write(f"{a}\t{b}\t{count}\n")
+    with open(f"{args.test_data}/fold-pairs.txt", "w", encoding="utf-8") as out:
+        out.write(header)
+        for index, counted in enumerate(fold_pairs):
+            for (a, b), count in sorted(counted.items()):
+                out.write(f"{index + 1}\t{a}\t{b}\t{count}\n")
 
     headwords = set()
     for line in open(args.freedict, encoding="utf-8"):

@@ -6,9 +6,13 @@
 #   words/data/freedict-words.txt   the headwords of the FreeDict
 #                                   Esperanto-English dictionary that
 #                                   myspell-eo does not know already
+#   words/data/word-pairs.txt       how often two words stand side by side
+#                                   there, where either is a form that
+#                                   another counted form spells but for hats
 #   tests/data/messages-eo.txt      every message counted, each with its
 #   tests/data/messages-en.txt      domain and fold, and the English originals
-#   tests/data/fold-counts.txt      the counts of each fold's domains alone:
+#   tests/data/fold-counts.txt      the counts (and fold-pairs.txt, the pairs)
+#                                   of each fold's domains alone:
 #                                   the tests measure each fold with counts
 #                                   made from the others, which never saw it
 # The packages are downloaded with apt-get from the machine's own sources and
@@ -66,6 +70,7 @@ mkdir -p "$root/words/data" "$root/tests/data"
     --freedict "$work/tree/usr/share/dictd/freedict-epo-eng.index" \
     --versions "$work/versions" \
     --counts "$root/words/data/word-counts.txt" \
+    --pairs "$root/words/data/word-pairs.txt" \
     --headwords "$root/words/data/freedict-words.txt" \
     --test-data "$root/tests/data" \
     "${catalogues[@]}"
