@@ -44,8 +44,7 @@ void TestSpellingSuggestions::flagged()
 }
 
 // Twenty typical typos: hats missing or on the wrong letter, x-system
-// leftovers, and plain slips. The right word comes first for 18 of them at
-// least.
+// leftovers, and plain slips. The right word comes first for each.
 void TestSpellingSuggestions::rightSuggestionFirst()
 {
     const QList<std::pair<QString, QString>> typos{
@@ -69,7 +68,7 @@ void TestSpellingSuggestions::rightSuggestionFirst()
     }
     qInfo("right first for %lld of %lld; not for: %s", qlonglong(typos.size() - wrong.size()),
           qlonglong(typos.size()), qPrintable(wrong.join(u"; ")));
-    QVERIFY(typos.size() - wrong.size() >= 18);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"; ")));
 }
 
 // A pasted hash: flagged, as no word, and nothing offered for it, at a
