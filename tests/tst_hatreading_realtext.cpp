@@ -371,7 +371,7 @@ void TestHatReadingRealText::bareText()
     means.print(">= 99.3 / >= 94 / <= 0.2");
     QVERIFY(means.mean(0) >= 98.9);
     QVERIFY(means.mean(1) >= 91.0);
-    QVERIFY(means.mean(2) <= 0.46);
+    QVERIFY(means.mean(2) <= 0.45);
 }
 
 void TestHatReadingRealText::hSystemText()

@@ -353,14 +353,16 @@ private:
     }
 
     // The word beside the one being read, `step` words on, as its own
-    // reading has it; none across a sentence's end.
+    // reading has it; none across a sentence's end, and none for a word
+    // that stands beside any ("la ĉelo" and "la celo" alike).
     QString neighbour(qsizetype step) const
     {
         const qsizetype at = (m_reading - m_words.data()) + step;
         if (at < 0 || at >= qsizetype(m_words.size()))
             return {};
         const Word &word = m_words[size_t(at)];
-        return word.reading ? word.reading->chosen : wordAt(word).toString();
+        const QString form = word.reading ? word.reading->chosen : wordAt(word).toString();
+        return isFunctionWord(form) ? QString() : form;
     }
 
     // Between readings that are all words, the words beside it decide where

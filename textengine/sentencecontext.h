@@ -32,6 +32,11 @@ bool verbFollows(QStringView text, qsizetype wordEnd);
 // any preposition: an -iĝi verb takes none.
 bool objectFollows(QStringView text, qsizetype wordEnd);
 
+// An article, preposition, conjunction or pronoun ("la", "de", "kaj", "ĝi"):
+// it stands beside every noun and verb alike, and tells nothing of which of
+// two words stands beside it.
+bool isFunctionWord(QStringView word);
+
 // Whether a reading stands for the other with -ig- for -iĝ- (or back) and
 // nothing else changed: "vidigas", "vidiĝas".
 bool differsByIgAlone(const QString &a, const QString &b);
