@@ -48,6 +48,10 @@ void TestHatsInText::rules_data()
                                       << "La dosiero ŝanĝiĝis.";
     QTest::newRow("the words beside it") << "la regulaj pagoj kaj la kostoj"
                                          << "la regulaj pagoj kaj la kostoj";
+    QTest::newRow("-iĝ- for a verb never counted, without an object") << "La bildo malheligis."
+                                                                      << "La bildo malheliĝis.";
+    QTest::newRow("-ig- for it with one") << "Li malheligis la bildon."
+                                          << "Li malheligis la bildon.";
     QTest::newRow("a form's own count, not its family's") << "page"
                                                           << "page";
 
