@@ -122,14 +122,14 @@ private:
     std::vector<bool> m_restAligns;
 };
 
-// Remembered readings, a word at a time. A word of the text is its own key,
-// a view into the text; others (a word in capitals read in small letters, a
-// root before a hyphen with an ending) are kept here. The readings keep
-// their place, so a reading found stays where it is.
 // Two readings stand beside the same words this many times as often, and
 // the words decide.
 constexpr qint64 clearlyMoreOftenTogether = 2;
 
+// Remembered readings, a word at a time. A word of the text is its own key,
+// a view into the text; others (a root before a hyphen, with an ending) are
+// kept here. The readings keep their place, so a reading found stays where
+// it is.
 class ReadingCache
 {
 public:
@@ -255,8 +255,8 @@ private:
     }
 
     // Half of its words or more read as no Esperanto word, whatever their
-    // hats ("Average Access Time", "Uncompressed audio"): the sentence is
-    // in another language. One word alone tells nothing.
+    // hats ("Uncompressed audio stream"): the sentence is in another
+    // language. One word alone tells nothing.
     bool hasMostlyForeignWords() const
     {
         qsizetype words = 0;
