@@ -403,11 +403,10 @@ private:
     }
 
     // A word that is no word as written, whose reading is a word: a word
-    // typed without its hats, or a name ("en Church") or a foreign word
-    // ("safe"). A name begins with a capital inside a sentence, or anywhere
-    // in a text whose writer has hats; there, as for a foreign word, only a
-    // reading that the counted text had as such, and that the dictionary
-    // lists, is taken.
+    // typed without its hats, or a name ("en Church"). A name begins with a
+    // capital inside a sentence, or anywhere in a text whose writer has
+    // hats; for it only a reading that the counted text had as such, and
+    // that the dictionary lists, is taken.
     bool isLikelyForgotten(const QString &word, const WordReading &reading, qsizetype from) const
     {
         const bool capitalised = word.front().isUpper() && word.size() > 1 && word[1].isLower();
