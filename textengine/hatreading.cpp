@@ -192,9 +192,11 @@ bool changesOnlyU(const QString &word, const QString &reading)
 // A word the dictionary does not know gives way to a reading it knows where
 // that reading was seen in the counted text, or reads two pairs of the
 // h-system or more ("paghlargha"), or one in a word whose roots were all seen
-// ("paghostilo"), or is a listed word of some length with a circumflex. English has many short
-// words ("came", "safe", "gene") that read as rare Esperanto words, long ones that read as parts
-// ("candidate"), and au words ("audience") that read as ŭ.
+// ("paghostilo"), or is a longer compound of roots seen often, or is a
+// listed word of some length, or takes only ŭ and is the one reading
+// listed. English has many short words ("came", "safe", "gene") that read
+// as rare Esperanto words, long ones that read as parts ("candidate"), and
+// au words ("audience") that read as ŭ.
 bool mayReplaceUnknown(const QString &word, const QList<Scored> &known,
                        const WordKnowledge &dictionary)
 {
@@ -204,7 +206,7 @@ bool mayReplaceUnknown(const QString &word, const QList<Scored> &known,
     if (reading.wasSeen() || pairs > 1 || readsHhAsH(word, reading.reading))
         return true;
     // A compound of roots seen often ("Mesagilo", "elsutejo").
-    if ((pairs == 1 || !reading.listed) && word.size() > shortWord &&
+    if ((pairs == 1 || (!reading.listed && word.size() > shortWord)) &&
         dictionary.partsFrequency(reading.reading) >= seenOften)
         return true;
     // "apenau", "launome": ŭ where the dictionary lists the one reading.
