@@ -134,13 +134,38 @@ as_wide() { # INK LINE
 }
 check "the notice's widest line shows whole" as_wide "$(notice_ink_width)" "$(line_width)"
 
+# Ctrl+Shift+X, then a probe "cx" that reads "ĉ" where typing in the
+# x-system is on, and the probe taken away again. On a busy machine a chord
+# from wtype now and then never reached the window (the text showed no trace
+# of it, and the next chord turned the mode on); where the probe says the
+# chord did not take, it is sent again, three times at most.
+x_typing_chord() { # the probe as it reads once the chord took: ĉ or cx
+    local took=$1 text
+    for _ in 1 2 3; do
+        keys -M ctrl -M shift -k x -m shift -m ctrl
+        keys 'cx'
+        text=$(text_of_window)
+        keys -M ctrl -k End -m ctrl
+        if [[ $text == *"$took" ]]; then
+            keys -k BackSpace
+            [[ $took == cx ]] && keys -k BackSpace
+            return 0
+        fi
+        keys -k BackSpace
+        [[ $took == ĉ ]] && keys -k BackSpace
+        echo "Ctrl+Shift+X did not take; sent again" >&2
+    done
+    return 1
+}
+
 # Typing in the x-system, on with Ctrl+Shift+X: the letters come as the x's
 # are typed; off again, x is x.
 keys -M ctrl -k a -m ctrl -k BackSpace
-keys -M ctrl -M shift -k x -m shift -m ctrl
+check "Ctrl+Shift+X turns typing in the x-system on" x_typing_chord ĉ
 keys 'Cxu vi sxatas gxin? Linux'
 check "typed in the x-system" equals 'Ĉu vi ŝatas ĝin? Linux' "$(text_of_window)"
-keys -k End -M ctrl -M shift -k x -m shift -m ctrl
+keys -M ctrl -k End -m ctrl
+check "Ctrl+Shift+X turns it off" x_typing_chord cx
 keys ' cx'
 check "off again, x is x" equals 'Ĉu vi ŝatas ĝin? Linux cx' "$(text_of_window)"
 
