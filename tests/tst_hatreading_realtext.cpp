@@ -203,20 +203,6 @@ Figures measure(const QStringList &originals,
                 ++figures.couldTakeHat;
                 const bool wrongly = !right && got[i] != typedWords[i];
                 figures.changedWrongly += wrongly;
-                if (!right && qEnvironmentVariableIsSet("MISSES")) {
-                    const WordReading r = readWord(typedWords[i], dictionary);
-                    const bool wantKnown = dictionary.knows(want[i]);
-                    const bool wantParts = dictionary.knowsOnlyByParts(want[i]);
-                    const bool gotKnown = dictionary.knows(typedWords[i]);
-                    const bool gotParts = dictionary.knowsOnlyByParts(typedWords[i]);
-                    const bool caps = want[i].size() > 1 && want[i].toUpper() == want[i];
-                    qInfo("MISS\t%s\t%s\t%s\twant:%s\ttyped:%s\tcaps:%d\tcounts:%lld/%lld",
-                          qPrintable(typedWords[i]), qPrintable(got[i]), qPrintable(want[i]),
-                          wantKnown ? (wantParts ? "parts" : "listed") : "unknown",
-                          gotKnown ? (gotParts ? "parts" : "listed") : "unknown", caps,
-                          qlonglong(dictionary.count(want[i])),
-                          qlonglong(dictionary.count(typedWords[i])));
-                }
                 if (!right && figures.wrong.size() < 30)
                     figures.wrong.append(typedWords[i] + u" → "_qs + got[i] + u" ("_qs + want[i] +
                                          u')');
