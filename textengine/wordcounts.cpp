@@ -5,22 +5,36 @@
 #include <algorithm>
 #include <limits>
 
-void WordCounts::read(QStringView lines)
+namespace {
+
+// Each line of `lines` that is no comment, split at its tabs: `line` gets
+// the fields and the count that ends them, where the count is a number.
+template<typename Line> void forEachCountedLine(QStringView lines, Line line)
 {
     for (qsizetype start = 0; start < lines.size();) {
         qsizetype end = lines.indexOf(u'\n', start);
         if (end < 0)
             end = lines.size();
-        const QStringView line = lines.sliced(start, end - start);
+        const QStringView text = lines.sliced(start, end - start);
         start = end + 1;
-        const qsizetype tab = line.indexOf(u'\t');
-        if (line.startsWith(u'#') || tab <= 0)
+        const qsizetype lastTab = text.lastIndexOf(u'\t');
+        if (text.startsWith(u'#') || lastTab <= 0)
             continue;
         bool isNumber = false;
-        const qint64 count = line.sliced(tab + 1).trimmed().toLongLong(&isNumber);
+        const qint64 count = text.sliced(lastTab + 1).trimmed().toLongLong(&isNumber);
         if (isNumber)
-            add(line.first(tab).toString(), count);
+            line(text.first(lastTab).split(u'\t'), count);
     }
+}
+
+} // namespace
+
+void WordCounts::read(QStringView lines)
+{
+    forEachCountedLine(lines, [this](const QList<QStringView> &fields, qint64 count) {
+        if (fields.size() == 1 && !fields[0].isEmpty())
+            add(fields[0].toString(), count);
+    });
 }
 
 void WordCounts::add(const QString &form, qint64 count)
@@ -50,22 +64,10 @@ qint64 WordCounts::rarestRootCount(const QStringList &roots) const
 
 void WordCounts::readPairs(QStringView lines)
 {
-    for (qsizetype start = 0; start < lines.size();) {
-        qsizetype end = lines.indexOf(u'\n', start);
-        if (end < 0)
-            end = lines.size();
-        const QStringView line = lines.sliced(start, end - start);
-        start = end + 1;
-        const qsizetype first = line.indexOf(u'\t');
-        const qsizetype second = first < 0 ? -1 : line.indexOf(u'\t', first + 1);
-        if (line.startsWith(u'#') || first <= 0 || second <= first + 1)
-            continue;
-        bool isNumber = false;
-        const qint64 count = line.sliced(second + 1).trimmed().toLongLong(&isNumber);
-        if (isNumber)
-            addPair(line.first(first).toString(),
-                    line.sliced(first + 1, second - first - 1).toString(), count);
-    }
+    forEachCountedLine(lines, [this](const QList<QStringView> &fields, qint64 count) {
+        if (fields.size() == 2 && !fields[0].isEmpty() && !fields[1].isEmpty())
+            addPair(fields[0].toString(), fields[1].toString(), count);
+    });
 }
 
 QString WordCounts::pairKey(const QString &first, const QString &second)
