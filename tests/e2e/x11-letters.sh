@@ -7,7 +7,8 @@
 # DONATION-ADDRESS the build has none to copy.
 # Runs on the display it is given; CTest starts it in scripts/xvfb-session.sh,
 # so that it never touches a desktop. With VELNORO_E2E_WINE=1 the path is a
-# launcher of the Windows build under Wine.
+# launcher of the Windows build under Wine, and VELNORO_E2E_SET_CLIPBOARD a
+# launcher of a Windows program that copies the texts to paste.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/../lib/harness.sh"
@@ -54,9 +55,10 @@ xdotool mousemove --window "$first" 300 200 click 2
 check "pasting nothing changes nothing" equals "abc" "$(window_text "$first")"
 check "program alive after pasting nothing" is_alive "$first_pid" "$first"
 
-# A real paste from another program; then that program exits and takes its
-# clipboard with it, and pasting again does nothing. (xclip -quiet stays in
-# the foreground, so that it is this one that is stopped and no other.)
+# A real paste from another program; then an X client offers the text and
+# exits, taking its clipboard with it, and pasting again does nothing.
+# (xclip -quiet stays in the foreground, so that it is this one that is
+# stopped and no other.)
 clipboard_holds() { [[ "$(clipboard_text)" == "$1" ]]; }
 nobody_offers_the_clipboard() { ! clipboard_text >/dev/null; }
 offer_clipboard() { # TEXT; sets $owner
@@ -64,7 +66,7 @@ offer_clipboard() { # TEXT; sets $owner
     owner=$!
     poll 10 clipboard_holds "$1"
 }
-offer_clipboard 'ĉu'
+printf 'ĉu' | copy_elsewhere
 focus "$first"
 xdotool key --delay 30 End ctrl+v
 check "paste from another program" equals "abcĉu" "$(window_text "$first")"
@@ -186,7 +188,7 @@ focus "$topmost"
 xdotool key --delay 30 ctrl+a BackSpace
 xdotool type --delay 30 'a '
 context_menu "$topmost" "$topmost_pid" e Down Return # Enmeti literon, the second letter
-offer_clipboard 'Cxu vi sxatas gxin?'
+printf 'Cxu vi sxatas gxin?' | copy_elsewhere
 focus "$topmost"
 xdotool key --delay 30 End space ctrl+v shift+Home
 context_menu "$topmost" "$topmost_pid" x # Konverti x-sistemon al ĉapelitaj literoj
@@ -221,7 +223,7 @@ check "the QR picture in the window reads back" equals "$qr_content" "$(qr_shown
 
 # The donation address, copied from the notice's menu and the picture's.
 copied_address_from() { # X Y
-    printf 'malnova' | xclip -selection clipboard -i >/dev/null 2>&1
+    printf 'malnova' | copy_elsewhere
     menu_at "$topmost" "$topmost_pid" "$1" "$2" k # Kopii la adreson
     poll 10 clipboard_is_not malnova && clipboard_text
 }

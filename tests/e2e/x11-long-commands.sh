@@ -10,7 +10,7 @@
 # Runs on the display it is given (CTest starts it in scripts/xvfb-session.sh);
 # with "openbox", under that window manager. With VELNORO_E2E_WINE=1 the path
 # is a launcher of the Windows build under Wine, and VELNORO_E2E_SET_CLIPBOARD
-# a launcher of a Windows program that offers the text to paste.
+# a launcher of a Windows program that copies the texts to paste.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/../lib/harness.sh"
@@ -61,16 +61,7 @@ type_while_busy() {
     poll 300 idle || { echo "the wait cursor never went away"; return 1; }
 }
 
-# Another program offers the text: an X client, or under Wine the Windows
-# program that VELNORO_E2E_SET_CLIPBOARD names, which reads it from its input.
-if [[ -n "${VELNORO_E2E_SET_CLIPBOARD:-}" ]]; then
-    "$VELNORO_E2E_SET_CLIPBOARD" <"$harness_work/pasted.txt"
-else
-    xclip -quiet -selection clipboard -i <"$harness_work/pasted.txt" >/dev/null 2>&1 &
-    harness_pids+=("$!")
-fi
-clipboard_offered() { [[ "$(clipboard_text | head -c 10)" == "Cxu vi sxa" ]]; }
-poll 30 clipboard_offered
+copy_elsewhere <"$harness_work/pasted.txt"
 
 xdotool key ctrl+v
 check "keys typed during a paste reach the text after it" type_while_busy 'P'
@@ -117,14 +108,7 @@ check "the whole text: converted, then every key" equals "$(expected_digest)" \
     "$(printf '%s' "$text" | sha256sum | cut -c1-64)"
 
 long_work >"$harness_work/long-work.txt"
-if [[ -n "${VELNORO_E2E_SET_CLIPBOARD:-}" ]]; then
-    "$VELNORO_E2E_SET_CLIPBOARD" <"$harness_work/long-work.txt"
-else
-    xclip -quiet -selection clipboard -i <"$harness_work/long-work.txt" >/dev/null 2>&1 &
-    harness_pids+=("$!")
-fi
-long_work_offered() { [[ "$(clipboard_text | head -c 10)" == "$(head -c 10 "$harness_work/long-work.txt")" ]]; }
-poll 30 long_work_offered
+copy_elsewhere <"$harness_work/long-work.txt"
 # The text area and the notice, as two screenshots show them: how many
 # pixels differ, the caret's few aside.
 text_area_differs() { # SHOT SHOT

@@ -9,8 +9,9 @@
 # dictionary.
 #   usage: x11-writing-aids.sh PATH-TO-VELNORO
 # With VELNORO_E2E_WINE=1 the path is a launcher of the Windows build under
-# Wine; VELNORO_E2E_SHOT, if set, names where to keep the screenshot with
-# the underline.
+# Wine, and VELNORO_E2E_SET_CLIPBOARD a launcher of a Windows program that
+# copies the texts to paste; VELNORO_E2E_SHOT, if set, names where to keep
+# the screenshot with the underline.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/../lib/harness.sh"
@@ -81,7 +82,7 @@ clear_text
 
 # Bare text from another program, its hats put back from the dictionary (the
 # first use reads the dictionary); typing goes on at the caret.
-printf '%s' 'Cu vi povas sangi la pagon cirkau la horo?' | xclip -selection clipboard -i
+printf '%s' 'Cu vi povas sangi la pagon cirkau la horo?' | copy_elsewhere
 focus "$window"
 xdotool key --delay 30 ctrl+v
 menu_keys v # Ĉapeligi laŭ la vortaro
@@ -93,8 +94,7 @@ check "hats put back, and typing goes on" equals \
 # A letter in lines, one of them English, pasted: the English line stays as
 # it is, and the Esperanto lines around it get their hats.
 clear_text
-printf '%s\n%s\n%s' 'Saluton!' 'which car should I take' 'Cu vi venos hodiau?' |
-    xclip -selection clipboard -i
+printf '%s\n%s\n%s' 'Saluton!' 'which car should I take' 'Cu vi venos hodiau?' | copy_elsewhere
 focus "$window"
 xdotool key --delay 30 ctrl+v
 menu_keys v
@@ -154,7 +154,7 @@ check "no red underline once the word is right" poll 30 no_red
 # A paragraph of a megabyte without a line break, pasted with the
 # spell-check on: the window takes keys after it, and closes when asked.
 long_paragraph() { printf 'cxiuj vortoj estas ankoraux tie sen linifino %.0s' $(seq 22500); }
-long_paragraph | xclip -selection clipboard -i
+long_paragraph | copy_elsewhere
 focus "$window"
 xdotool key --delay 30 ctrl+a ctrl+v ctrl+End
 xdotool type --delay 30 'fi'

@@ -15,6 +15,9 @@
 #   window_of PID                prints the id of its mapped window, once there
 #   window_text WINDOW           the whole text of a window's text area, as a
 #                                paste elsewhere gets it (X11, clipboard)
+#   copy_elsewhere <TEXT         another program copies the text: an X client,
+#                                or under Wine the Windows program that
+#                                VELNORO_E2E_SET_CLIPBOARD names
 #
 # The X helpers take the display they are given: a test that needs one runs
 # inside scripts/xvfb-session.sh, which CTest puts round it.
@@ -136,11 +139,31 @@ clipboard_is_not() { # TEXT
     text=$(clipboard_text) && [[ "$text" != "$1" ]]
 }
 
+# Under Wine a text that an X client offers reaches the Windows clipboard
+# when Wine's bridge gets round to it: on a busy machine after a paste that
+# came later, which then pasted what an earlier X client had offered. A
+# Windows writer copies from Windows programs, and so do the tests there:
+# the text is on the Windows clipboard before the helper exits. Either way
+# the clipboard as X reads it shows that the copy took.
+copy_elsewhere() {
+    local offered="$harness_work/offered"
+    cat >"$offered"
+    if [[ -n "${VELNORO_E2E_SET_CLIPBOARD:-}" ]]; then
+        "$VELNORO_E2E_SET_CLIPBOARD" <"$offered" || return 1
+    else
+        xclip -selection clipboard -i <"$offered" >/dev/null 2>&1
+    fi
+    poll 30 clipboard_begins_as "$offered"
+}
+clipboard_begins_as() { # FILE
+    [[ "$(clipboard_text | head -c 64)" == "$(head -c 64 "$1")" ]]
+}
+
 # The clipboard first holds a marker, so that a copy the program has not yet
 # made cannot be mistaken for its text.
 window_text() { # WINDOW
     local marker="velnoro-test-marker-$RANDOM$RANDOM"
-    printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
+    printf '%s' "$marker" | copy_elsewhere || return 1
     focus "$1"
     xdotool key --clearmodifiers ctrl+a ctrl+c
     # A long text, on a busy machine, may take the program a while to copy.

@@ -3,8 +3,9 @@
 //   usage: wine set-clipboard.exe <FILE
 // Under Wine, a text offered by an X program reaches Windows programs only
 // through Wine's bridge, which gives up on an owner that does not answer
-// within half a second: on a busy machine a paste may then get nothing. A
-// Windows writer pastes from Windows programs, and so does the test.
+// within half a second, and when it gets round to it: on a busy machine a
+// paste may then get nothing, or what an earlier X program offered. A
+// Windows writer pastes from Windows programs, and so do the tests.
 #include <windows.h>
 
 #include <fcntl.h>

@@ -69,6 +69,10 @@ wine_launcher() {
 }
 launcher="$harness_work/launch-velnoro"
 wine_launcher "$launcher" "$exe"
+# The texts the tests paste come from a Windows program (harness.sh says why).
+VELNORO_E2E_SET_CLIPBOARD="$harness_work/set-clipboard"
+wine_launcher "$VELNORO_E2E_SET_CLIPBOARD" "$set_clipboard_exe"
+export VELNORO_E2E_SET_CLIPBOARD
 check "typed into under Wine" env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-letters.sh" "$launcher" \
     "$version" "$qr_content" ${address:+"$address"}
 "$wineserver" -k 2>/dev/null || true
@@ -77,11 +81,8 @@ check "typed into under Wine" env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-lett
 # from the X server first, which may take a moment after its process.
 no_program_window() { [[ -z "$(windows_of 0)" ]]; }
 poll 30 no_program_window
-set_clipboard="$harness_work/set-clipboard"
-wine_launcher "$set_clipboard" "$set_clipboard_exe"
 check "keys typed during long commands reach the text under Wine" \
-    env VELNORO_E2E_WINE=1 VELNORO_E2E_SET_CLIPBOARD="$set_clipboard" \
-    bash "$here/../e2e/x11-long-commands.sh" "$launcher"
+    env VELNORO_E2E_WINE=1 bash "$here/../e2e/x11-long-commands.sh" "$launcher"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 
