@@ -153,7 +153,8 @@ copy_elsewhere() {
     else
         xclip -selection clipboard -i <"$offered" >/dev/null 2>&1
     fi
-    poll 30 clipboard_begins_as "$offered"
+    poll 30 clipboard_begins_as "$offered" ||
+        { echo "the copied text never reached the clipboard" >&2; return 1; }
 }
 clipboard_begins_as() { # FILE
     [[ "$(clipboard_text | head -c 64)" == "$(head -c 64 "$1")" ]]
