@@ -60,6 +60,8 @@ BackgroundCommand::BackgroundCommand(TMemo &memo, Work work, Finish finish)
     memo.holdCaret(true);
     memo.installEventFilter(this);
     m_viewport->installEventFilter(this);
+    // A shortcut's event goes to its action, not to the text area.
+    qApp->installEventFilter(this);
     m_progressShows.setSingleShot(true);
     m_progressShows.setInterval(progressAfterMs);
     connect(&m_progressShows, &QTimer::timeout, this, &BackgroundCommand::showProgress);
@@ -87,6 +89,8 @@ BackgroundCommand::~BackgroundCommand()
 
 bool BackgroundCommand::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Shortcut)
+        return holdsBackShortcut(*watched, *event);
     if (watched == &m_memo && holdsBack(*event))
         return true;
     if (watched == m_viewport) {
@@ -121,17 +125,28 @@ bool BackgroundCommand::holdsBack(QEvent &event)
         }
         [[fallthrough]];
     case QEvent::InputMethod:
-        m_typed.emplace_back(event.clone());
+        m_typed.push_back({std::unique_ptr<QEvent>(event.clone()), nullptr});
         return true;
     case QEvent::ContextMenu:
         // The Menu key's (the window system makes it an event of its own);
         // a click's is not taken, as the click is not.
         if (static_cast<const QContextMenuEvent &>(event).reason() == QContextMenuEvent::Keyboard)
-            m_typed.emplace_back(event.clone());
+            m_typed.push_back({std::unique_ptr<QEvent>(event.clone()), nullptr});
         return true;
     default:
         return false;
     }
+}
+
+// A shortcut of this window (Ctrl+Shift+X) fires as its keys are pressed,
+// before the keys typed ahead of it have reached the text: it waits among
+// them, for its action, in its place.
+bool BackgroundCommand::holdsBackShortcut(QObject &receiver, QEvent &event)
+{
+    if (QApplication::activeWindow() != m_memo.window())
+        return false;
+    m_typed.push_back({std::unique_ptr<QEvent>(event.clone()), &receiver});
+    return true;
 }
 
 // The text changes once the work is done, unless it was stopped; then the
@@ -141,6 +156,7 @@ void BackgroundCommand::workEnded()
     m_ended = true;
     m_memo.removeEventFilter(this);
     m_viewport->removeEventFilter(this);
+    qApp->removeEventFilter(this);
     m_progressShows.stop();
     m_progressMoves.stop();
     delete m_bar;
@@ -163,12 +179,16 @@ void BackgroundCommand::workEnded()
 void BackgroundCommand::replayTyped()
 {
     while (m_replayed < m_typed.size()) {
-        QEvent &typed = *m_typed[m_replayed++];
-        QWidget *receiver = QApplication::activePopupWidget();
+        Typed &typed = m_typed[m_replayed++];
+        QObject *receiver = typed.shortcutOwner;
+        if (typed.event->type() == QEvent::Shortcut && !receiver)
+            continue; // its action is gone
+        if (!receiver)
+            receiver = QApplication::activePopupWidget();
         if (!receiver)
             receiver = QApplication::focusWidget();
         m_replayGoesOn.start();
-        QCoreApplication::sendEvent(receiver ? receiver : &m_memo, &typed);
+        QCoreApplication::sendEvent(receiver ? receiver : &m_memo, typed.event.get());
         m_replayGoesOn.stop();
     }
 }

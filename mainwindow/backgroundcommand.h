@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -24,9 +25,10 @@ class TMemo;
 //   come (or that it is working, where the work does not say);
 // - Escape stops it: the text stays as it was;
 // - keys typed wait, and reach the text after the command, in order, as
-//   they would had the window been busy: a menu that one of them opens (the
-//   Menu key, Shift+F10) takes those after it; the text area takes no
-//   click, drop or menu of the mouse.
+//   they would had the window been busy: the window's shortcuts among them
+//   (Ctrl+Shift+X) take effect in their place, not at once; a menu that one
+//   of them opens (the Menu key, Shift+F10) takes those after it; the text
+//   area takes no click, drop or menu of the mouse.
 // Once the work is done, `finish` changes the text on the window's thread,
 // in one step. One command runs at a time in a text area.
 class BackgroundCommand : public QObject
@@ -49,6 +51,7 @@ private:
     BackgroundCommand(TMemo &memo, Work work, Finish finish);
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool holdsBack(QEvent &event);
+    bool holdsBackShortcut(QObject &receiver, QEvent &event);
     void workEnded();
     void replayTyped();
     void showProgress();
@@ -62,8 +65,14 @@ private:
     WorkProgress m_progress;
     Finish m_finish;
     QThread *m_thread;
-    // The keys typed meanwhile, in order, and how many have gone on.
-    std::vector<std::unique_ptr<QEvent>> m_typed;
+    // The keys typed meanwhile, in order, each with where it goes (none for
+    // what has the keyboard then), and how many have gone on.
+    struct Typed
+    {
+        std::unique_ptr<QEvent> event;
+        QPointer<QObject> shortcutOwner;
+    };
+    std::vector<Typed> m_typed;
     std::size_t m_replayed = 0;
     QTimer m_replayGoesOn;
     QTimer m_progressShows;

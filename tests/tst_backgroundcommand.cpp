@@ -6,9 +6,11 @@
 #include "tform1.h"
 #include "translator.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyleHints>
@@ -20,9 +22,13 @@
 namespace {
 
 // Work that says it is half done and goes on until the test lets it end,
-// or it is stopped.
+// or it is stopped. Past its deadline it ends by itself, so that a command
+// that is never stopped fails its test instead of hanging it.
 struct HeldWork
 {
+    explicit HeldWork(int deadlineMs = 60000) : deadline(deadlineMs) { }
+
+    const QDeadlineTimer deadline;
     std::atomic<bool> released{false};
     std::atomic<bool> stopped{false};
     bool finished = false;
@@ -31,7 +37,7 @@ struct HeldWork
     {
         progress.setTotal(100);
         progress.advanceTo(50);
-        while (!released && !progress.isCancelled())
+        while (!released && !progress.isCancelled() && !deadline.hasExpired())
             QThread::yieldCurrentThread();
         stopped = progress.isCancelled();
     }
@@ -63,6 +69,8 @@ class TestBackgroundCommand : public QObject
 private slots:
     void initTestCase();
     void keysTypedMeanwhileComeAfterItInOrder();
+    void shortcutsTypedMeanwhileKeepTheirPlace_data();
+    void shortcutsTypedMeanwhileKeepTheirPlace();
     void escapeStopsItAndTheTextStays();
     void aMenuOpenedMeanwhileTakesTheKeysAfterIt();
     void waitCursorAndProgressWhileItRuns();
@@ -91,6 +99,44 @@ void TestBackgroundCommand::keysTypedMeanwhileComeAfterItInOrder()
     QVERIFY(commandEnded(memo));
     QTRY_COMPARE(memo.toPlainText(), u"abXcdŝ"_qs);
     QVERIFY(work->finished);
+}
+
+// Ctrl+Shift+X among keys typed during the command takes effect where it was
+// typed: keys typed before it are read as they were without the mode, those
+// after it in the x-system.
+void TestBackgroundCommand::shortcutsTypedMeanwhileKeepTheirPlace_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("modeOn");
+    QTest::newRow("keys, then the mode on") << u"cx"_qs << QString() << u"cx"_qs << true;
+    QTest::newRow("the mode on, then keys") << QString() << u"cx"_qs << u"ĉ"_qs << true;
+    QTest::newRow("around it") << u"sx"_qs << u" gx"_qs << u"sx ĝ"_qs << true;
+}
+
+void TestBackgroundCommand::shortcutsTypedMeanwhileKeepTheirPlace()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, expected);
+    QFETCH(bool, modeOn);
+    const auto form = shownForm();
+    QVERIFY(form);
+    TMemo &memo = *form->Memo1;
+    auto *mode = form->findChild<QAction *>(u"typeInXSystem"_qs);
+    QVERIFY(mode);
+    QVERIFY(!mode->isChecked());
+    const auto work = std::make_shared<HeldWork>();
+    QVERIFY(startHeld(memo, work));
+    QTest::keyClicks(&memo, before);
+    QTest::keyClick(&memo, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClicks(&memo, after);
+    QVERIFY(!mode->isChecked());
+    work->released = true;
+    QVERIFY(commandEnded(memo));
+    QTRY_COMPARE(memo.toPlainText(), expected);
+    QCOMPARE(mode->isChecked(), modeOn);
 }
 
 // Escape stops the work: its result never reaches the text, and the keys
@@ -215,7 +261,7 @@ void TestBackgroundCommand::closingTheWindowStopsTheWork()
 {
     auto form = shownForm();
     QVERIFY(form);
-    const auto work = std::make_shared<HeldWork>();
+    const auto work = std::make_shared<HeldWork>(5000);
     QVERIFY(startHeld(*form->Memo1, work, u"X"_qs));
     form.reset();
     QVERIFY(work->stopped);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keys typed while a long command runs: a paste, a conversion chosen from the
 # menu and a zoom, each on a text large enough to take seconds. Every key
-# typed meanwhile reaches the text after the command, in order, and the wait
+# typed meanwhile reaches the text after the command, in order, the window's
+# shortcut (Ctrl+Shift+X) in its place among them, and the wait
 # cursor shows while the command runs. Then a command whose own work takes
 # long: the window answers pings and is drawn whole meanwhile, and Escape
 # stops it. Real key events from xdotool, the
@@ -52,13 +53,24 @@ where_the_keys_go() {
     program_said
 }
 
-# type_while_busy KEYS...: once the wait cursor shows, types the keys, and
-# fails if the command had already ended by the time they were typed.
-type_while_busy() {
+# while_busy COMMAND...: once the wait cursor shows, runs the command, which
+# types, and fails if the command had already ended by the time it had.
+while_busy() {
     poll 60 busy || { echo "no wait cursor showed"; where_the_keys_go; return 1; }
-    xdotool type --delay 30 "$@"
+    "$@"
     busy || { echo "the command ended before the keys were typed: the test needs a larger text"; return 1; }
     poll 300 idle || { echo "the wait cursor never went away"; return 1; }
+}
+type_while_busy() { while_busy xdotool type --delay 30 "$@"; }
+
+# Keys with the x-system's shortcut among them: typed before it, "cx" stays
+# as it is; after it, "sx" is ŝ; the second one turns the mode off again.
+keys_around_the_mode() {
+    xdotool type --delay 30 'Q1cx'
+    xdotool key ctrl+shift+x
+    xdotool type --delay 30 'sx'
+    xdotool key ctrl+shift+x
+    xdotool type --delay 30 'W2'
 }
 
 copy_elsewhere <"$harness_work/pasted.txt"
@@ -77,7 +89,8 @@ xdotool key shift+F10
 poll 30 menu_open || echo "the menu did not open"
 xdotool key x
 poll 60 menu_closed || echo "the menu did not close"
-check "keys typed during a conversion from the menu reach the text after it" type_while_busy 'Q1' 'W2'
+check "keys and shortcuts typed during a conversion from the menu reach the text after it, in order" \
+    while_busy keys_around_the_mode
 
 xdotool key ctrl+plus
 check "keys typed during a zoom reach the text after it" type_while_busy 'Z'
@@ -100,10 +113,10 @@ PYTHON
 }
 
 expected_digest() {
-    { repeated "$converted" "$repeats"; printf 'PQ1W2Z'; } | sha256sum | cut -c1-64
+    { repeated "$converted" "$repeats"; printf 'PQ1cxŝW2Z'; } | sha256sum | cut -c1-64
 }
 text=$(window_text "$window")
-check "the text ends with every key, in order" equals "? PQ1W2Z" "${text: -8}"
+check "the text ends with every key, in order" equals "? PQ1cxŝW2Z" "${text: -11}"
 check "the whole text: converted, then every key" equals "$(expected_digest)" \
     "$(printf '%s' "$text" | sha256sum | cut -c1-64)"
 
