@@ -26,6 +26,16 @@ QString contextFor(QChar before)
     return QStringView(u"aeiouAEIOU").contains(base) ? u"a"_qs : u"n"_qs;
 }
 
+bool isXKey(QChar typed)
+{
+    return typed == u'x' || typed == u'X';
+}
+
+bool isBaseLetter(QChar c)
+{
+    return QStringView(u"cghjsuCGHJSU").contains(c);
+}
+
 qsizetype commonPrefix(QStringView a, QStringView b)
 {
     const qsizetype most = std::min(a.size(), b.size());
@@ -129,7 +139,7 @@ int XTyping::type(int position, QChar typed)
     }
     const bool inWord = m_word.exists() && position > m_word.at && position <= m_word.end();
     if (!inWord || m_word.keys.size() >= longestTypedWord) {
-        m_word = {position, {}, 0};
+        m_word = wordStartingAt(position, typed);
     } else if (position < m_word.end()) {
         // Typed inside the word: the word goes on from here, and what stood
         // after the letter is text of its own.
@@ -139,6 +149,17 @@ int XTyping::type(int position, QChar typed)
     m_word.keys.append(typed);
     ++m_word.length;
     return showReading();
+}
+
+// A word starts with the key typed, or, where an x follows one of c g h j s u
+// that the caret came back to, with that letter: the writer who mends a
+// missed hat puts the caret after it and types the x.
+XTyping::TypedWord XTyping::wordStartingAt(int position, QChar typed) const
+{
+    const QChar before = position > 0 ? m_memo.document()->characterAt(position - 1) : QChar();
+    if (!isXKey(typed) || !isBaseLetter(before))
+        return {position, {}, 0};
+    return {position - 1, QString(before), 1, true};
 }
 
 // Text taken away by Backspace or Delete: what is left of the word reads
@@ -197,7 +218,7 @@ int XTyping::showReading()
 QString XTyping::readingOfKeys() const
 {
     const Surroundings around = surroundings();
-    if (isLeftAlone(around.before + m_word.keys + around.after))
+    if (isLeftAloneHere(around.before + m_word.keys + around.after))
         return m_word.keys;
     return fromXSystem(around.context + m_word.keys).sliced(around.context.size());
 }
@@ -207,9 +228,16 @@ QString XTyping::readingOfKeys() const
 QString XTyping::keysShowing(const QString &shown) const
 {
     const Surroundings around = surroundings();
-    if (isLeftAlone(around.before + shown + around.after))
+    if (isLeftAloneHere(around.before + shown + around.after))
         return shown;
     return toXSystem(around.context + shown).sliced(around.context.size());
+}
+
+// What the conversion leaves alone; in text written before, paths and
+// options too ("--cache", "/usr/sc"), which the writer is not typing now.
+bool XTyping::isLeftAloneHere(QStringView word) const
+{
+    return m_word.reachedBack ? isLeftAloneByDictionary(word) : isLeftAlone(word);
 }
 
 // The rest of the word the typed one stands in (read as far as

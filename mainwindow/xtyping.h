@@ -17,11 +17,14 @@ class TMemo;
 // makes is an undo step of its own: one undo gives the pair back as typed.
 //
 // Only typed text is read: pasted text, text from commands and undo end the
-// word being typed, and the text before it is never changed. Backspace and
+// word being typed, and the text before it is never changed but for the
+// letter that an x typed after it makes. Backspace and
 // Delete mend the word: what is left of it reads on as the x-system of what
 // it shows ("mango", Backspace, "xi" gives "manĝi"), also where Backspace
 // took away the space after it. A key typed inside the word goes on from
-// there.
+// there. An x typed right after c g h j s u makes the letter wherever the
+// caret came back to ("ac eti", Home, Right, Right, x gives "aĉ eti"), but
+// not where that word is an address, a path, a file name or an option.
 //
 // The mode is off at every start. While it is on, the caret is wider, for
 // the writer to see at the point of typing, and the text area's accessible
@@ -55,6 +58,8 @@ private:
         int at = -1;
         QString keys;
         int length = 0;
+        // It starts with a letter written before the caret came back to it.
+        bool reachedBack = false;
         int end() const { return at + length; }
         bool exists() const { return at >= 0; }
     };
@@ -69,6 +74,8 @@ private:
     void noteChange(int position, int removed, int added);
     void readTyped();
     int type(int position, QChar typed);
+    TypedWord wordStartingAt(int position, QChar typed) const;
+    bool isLeftAloneHere(QStringView word) const;
     void mend(int position, int removed);
     int showReading();
     QString readingOfKeys() const;

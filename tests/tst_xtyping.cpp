@@ -72,6 +72,7 @@ private slots:
     void offTypesAsItIs();
     void undoGivesThePairBack_data();
     void undoGivesThePairBack();
+    void undoGivesThePairBackInAWordBefore();
     void pastedTextIsLeftAlone();
     void fKeysAndConversionsAsBefore();
     void inputMethodCommits();
@@ -158,6 +159,26 @@ void TestXTyping::mended_data()
                                               << "manĝi";
     QTest::newRow("back to a made letter") << "cxu \b\bx"
                                            << "cx";
+    QTest::newRow("back in a word finished before") << "ac eti⇤→→x"
+                                                    << "aĉ eti";
+    QTest::newRow("back in the word before") << "pac vi⇤→→→x"
+                                             << "paĉ vi";
+    QTest::newRow("a capital, back") << "Cu vi⇤→x"
+                                     << "Ĉu vi";
+    QTest::newRow("x back after the pair's x") << "cxx vi⇤→→x"
+                                               << "cxx vi";
+    QTest::newRow("ux back after a consonant") << "nu vi⇤→→x"
+                                               << "nux vi";
+    QTest::newRow("ŭ back after a vowel") << "au vi⇤→→x"
+                                          << "aŭ vi";
+    QTest::newRow("back in an option") << "--cache vi⇤→→→→→x"
+                                       << "--cacxhe vi";
+    QTest::newRow("back in a path") << "/usr/s vi⇤→→→→→→x"
+                                    << "/usr/sx vi";
+    QTest::newRow("back in a file name") << "foo.js vi⇤→→→→→→x"
+                                         << "foo.jsx vi";
+    QTest::newRow("back in an address") << "ana@example.co vi⇤→→→→→→→→→→→→→→x"
+                                        << "ana@example.cox vi";
 }
 
 // Backspace, Delete, arrows and a key inside the word: the word typed reads
@@ -248,6 +269,18 @@ void TestXTyping::undoGivesThePairBack()
     QCOMPARE(form->Memo1->toPlainText(), text + u'x');
 }
 
+// The letter made back in a word is an undo step of its own too.
+void TestXTyping::undoGivesThePairBackInAWordBefore()
+{
+    const auto form = shownForm();
+    QVERIFY(form);
+    switchOn(*form);
+    typeMending(*form->Memo1, u"ac eti⇤→→x"_qs);
+    QCOMPARE(form->Memo1->toPlainText(), u"aĉ eti"_qs);
+    QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form->Memo1->toPlainText(), u"acx eti"_qs);
+}
+
 void TestXTyping::pastedTextIsLeftAlone()
 {
     const auto form = shownForm();
@@ -256,8 +289,9 @@ void TestXTyping::pastedTextIsLeftAlone()
     QGuiApplication::clipboard()->setText(u"cx sx c"_qs);
     form->Memo1->paste();
     QCOMPARE(form->Memo1->toPlainText(), u"cx sx c"_qs);
+    // An x typed after it reads with the letter before, as typed text does.
     QTest::keyClick(form->Memo1, Qt::Key_X);
-    QCOMPARE(form->Memo1->toPlainText(), u"cx sx cx"_qs);
+    QCOMPARE(form->Memo1->toPlainText(), u"cx sx ĉ"_qs);
 }
 
 void TestXTyping::fKeysAndConversionsAsBefore()

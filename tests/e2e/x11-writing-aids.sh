@@ -77,6 +77,15 @@ clear_text
 xdotool type --delay 30 'sxi'
 xdotool key --delay 30 ctrl+z
 check "one undo after the letter typed after the pair" equals 'ŝ' "$(window_text "$window")"
+# A missed hat mended later: the caret back after the c, then the x.
+clear_text
+xdotool type --delay 30 'ac eti'
+xdotool key --delay 30 Home Right Right
+xdotool type --delay 30 'x'
+check "an x typed back in a word makes the letter" equals 'aĉ eti' "$(window_text "$window")"
+focus "$window"
+xdotool key --delay 30 ctrl+z
+check "and one undo gives the pair back" equals 'acx eti' "$(window_text "$window")"
 xdotool key --delay 30 ctrl+shift+x
 clear_text
 
