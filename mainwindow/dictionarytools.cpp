@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -27,7 +28,10 @@ QTextCursor wordAt(const QTextCursor &place)
 {
     QTextDocument &document = *place.document();
     const int position = place.position();
-    const auto [from, to] = widenedToWhiteSpace(document, position, position);
+    // Plain names, not a structured binding: the lambda below captures them.
+    const std::pair<int, int> chunk = widenedToWhiteSpace(document, position, position);
+    const int from = chunk.first;
+    const int to = chunk.second;
     QTextCursor word;
     forEachTextWord(textBetween(document, from, to), [&](qsizetype start, qsizetype length) {
         if (from + start <= position && position <= from + start + length) {
@@ -41,29 +45,29 @@ QTextCursor wordAt(const QTextCursor &place)
 
 } // namespace
 
-DictionaryTools::DictionaryTools(TMemo &memo, Dictionary dictionary)
-    : QObject(&memo), m_memo(memo), m_dictionary(dictionary), m_spellCheck(new SpellCheck(this)),
+DictionaryTools::DictionaryTools(TMemo &memo, const EoDictionary *given)
+    : QObject(&memo), m_memo(memo), m_given(given), m_spellCheck(new SpellCheck(this)),
       m_ambiguous(new AmbiguousWords(memo))
 {
     new WordUnderlines(memo, *m_spellCheck, *m_ambiguous,
-                       [this]() -> const WordKnowledge & { return m_dictionary(); });
-}
-
-const EoDictionary &DictionaryTools::defaultDictionary()
-{
-    return EoDictionary::shared();
+                       [this]() -> const WordKnowledge & { return dictionary(); });
 }
 
 const WordKnowledge &DictionaryTools::dictionary() const
 {
-    return m_dictionary();
+    return eoDictionary();
+}
+
+const EoDictionary &DictionaryTools::eoDictionary() const
+{
+    return m_given ? *m_given : EoDictionary::shared();
 }
 
 // The first command that finds no dictionary says so; the items say it
 // from then on.
 bool DictionaryTools::dictionaryIsReady()
 {
-    const EoDictionary &dictionary = m_dictionary();
+    const EoDictionary &dictionary = eoDictionary();
     if (dictionary.isAvailable())
         return true;
     if (!m_saidMissing) {
@@ -122,7 +126,7 @@ void DictionaryTools::addCommands(QMenu &menu)
 
     if (m_saidMissing) {
         const QString why =
-            MissingDictionary::explanation(m_dictionary(), hatsItem(), spellingItem());
+            MissingDictionary::explanation(eoDictionary(), hatsItem(), spellingItem());
         for (QAction *item : {hats, check}) {
             item->setEnabled(false);
             item->setToolTip(why);

@@ -26,8 +26,8 @@ class DictionaryTools : public QObject
     Q_OBJECT
 
 public:
-    using Dictionary = const EoDictionary &(*)();
-    explicit DictionaryTools(TMemo &memo, Dictionary dictionary = defaultDictionary);
+    // Without a dictionary given, the program's own, read on first use.
+    explicit DictionaryTools(TMemo &memo, const EoDictionary *given = nullptr);
 
     // Puts back the hats in the selection, or with nothing selected in the
     // whole text, as one undo step, the caret kept; no step where nothing
@@ -55,7 +55,7 @@ public:
     static QString spellingItem();
 
 private:
-    static const EoDictionary &defaultDictionary();
+    const EoDictionary &eoDictionary() const;
     bool dictionaryIsReady();
     void switchSpellCheck(bool on);
     void addReadings(QMenu &menu, QAction *before, const QTextCursor &word,
@@ -64,7 +64,7 @@ private:
     void replaceWord(QTextCursor word, const QString &replacement);
 
     TMemo &m_memo;
-    const Dictionary m_dictionary;
+    const EoDictionary *const m_given;
     bool m_saidMissing = false;
     SpellCheck *m_spellCheck;
     AmbiguousWords *m_ambiguous;

@@ -389,7 +389,7 @@ void TestDictionaryTools::noDictionarySaysSoOnce()
 {
     QFETCH(bool, hatsFirst);
     TMemo memo;
-    DictionaryTools tools(memo, noDictionary);
+    DictionaryTools tools(memo, &noDictionary());
     memo.setPlainText(u"Cu vi sxatas gin?"_qs);
     memo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&memo));
