@@ -23,7 +23,9 @@ public:
 
 private:
     std::FILE *m_file;
-    void *m_console = nullptr; // on Windows, the console the stream writes to
+#ifdef Q_OS_WIN
+    void *m_console = nullptr; // the console the stream writes to, if it is one
+#endif
 };
 
 // Standard input, whatever it is: a file, a pipe, a console. A file can be
