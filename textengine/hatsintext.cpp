@@ -157,12 +157,52 @@ private:
     std::deque<QString> m_outside;
 };
 
+bool hasHattedLetter(QStringView text)
+{
+    for (const QChar c : text) {
+        for (const EsperantoLetter &letter : esperantoLetters) {
+            if (c == QChar(letter.small) || c == QChar(letter.capital))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The h-system, where more words read as its pairs than as bare letters
+// with hats: then "Sango" in it is a name, not "ŝanĝo". Counted a sentence at
+// a time.
+class HatsCount
+{
+public:
+    void add(QStringView sentence, ReadingCache &cache, const WordKnowledge &dictionary)
+    {
+        m_hasHats = m_hasHats || hasHattedLetter(sentence);
+        forEachTextWord(sentence, [&](qsizetype start, qsizetype length) {
+            const QStringView word = sentence.sliced(start, length);
+            if (!isReadable(word))
+                return;
+            const WordReading &reading = cache.find(word, [&] {
+                return readWord(word.toString(), dictionary, Typed::BareOrHSystem);
+            });
+            m_pairs += readsAsPair(word, reading);
+            m_bare += readsAsBare(word, reading);
+        });
+    }
+
+    TextHats result() const { return {m_pairs > m_bare, m_hasHats}; }
+
+private:
+    qsizetype m_pairs = 0;
+    qsizetype m_bare = 0;
+    bool m_hasHats = false;
+};
+
 class Restorer
 {
 public:
-    Restorer(const QString &text, const WordKnowledge &dictionary, qsizetype *position,
-             WorkProgress *progress)
-        : m_text(text), m_dictionary(dictionary), m_position(position),
+    Restorer(const QString &text, const WordKnowledge &dictionary, const TextHats *kind,
+             qsizetype *position, WorkProgress *progress)
+        : m_text(text), m_dictionary(dictionary), m_kind(kind), m_position(position),
           m_place(position ? *position : -1), m_progress(progress)
     {
         if (m_progress)
@@ -171,14 +211,15 @@ public:
 
     HatsRestored run()
     {
-        m_typed = howTyped();
-        m_textHasHats = hasHattedLetter(m_text);
+        const TextHats kind = m_kind ? *m_kind : survey();
+        m_typed = kind.hSystem ? Typed::HSystem : Typed::BareOrHSystem;
+        m_textHasHats = kind.hasHats;
         m_result.text.reserve(m_text.size());
         m_pass = 1;
         for (qsizetype start = 0; start < m_text.size() && goesOn(start);) {
-            const qsizetype end = sentenceEnd(m_text, start);
-            readSentence(start, end);
-            start = end;
+            m_sentenceEnd = sentenceEnd(m_text, start);
+            readSentence(start, m_sentenceEnd);
+            start = m_sentenceEnd;
         }
         copy(m_copiedUpTo, m_text.size());
         if (m_place >= m_text.size())
@@ -208,21 +249,16 @@ private:
         return !m_progress->isCancelled();
     }
 
-    // The h-system, where more words read as its pairs than as bare letters
-    // with hats: then "Sango" in it is a name, not "ŝanĝo".
-    Typed howTyped()
+    // What the whole text tells before a word of it is read.
+    TextHats survey()
     {
-        qsizetype pairs = 0;
-        qsizetype bare = 0;
-        forEachTextWord(m_text, [&](qsizetype start, qsizetype length) {
-            const QStringView word = QStringView(m_text).sliced(start, length);
-            if (!isReadable(word) || !goesOn(start))
-                return;
-            const WordReading &reading = cachedReading(word, Typed::BareOrHSystem);
-            pairs += readsAsPair(word, reading);
-            bare += readsAsBare(word, reading);
-        });
-        return pairs > bare ? Typed::HSystem : Typed::BareOrHSystem;
+        HatsCount count;
+        for (qsizetype start = 0; start < m_text.size() && goesOn(start);) {
+            const qsizetype end = sentenceEnd(m_text, start);
+            count.add(QStringView(m_text).sliced(start, end - start), m_either, m_dictionary);
+            start = end;
+        }
+        return count.result();
     }
 
     // Reads the words of text[start, end), one sentence: what it tells of
@@ -279,8 +315,13 @@ private:
     bool isBeforeHyphen(const Word &word) const
     {
         const qsizetype after = word.start + word.length;
-        return after < m_text.size() && m_text[after] == u'-';
+        return after < m_sentenceEnd && m_text[after] == u'-';
     }
+
+    // The text up to the end of the sentence being read: what follows a word
+    // is looked for in its own sentence alone, so that a text read a few
+    // sentences at a time reads as it does whole.
+    QStringView sentenceSoFar() const { return QStringView(m_text).first(m_sentenceEnd); }
 
     // Copies text[from, to) as it is, moving the caret with it.
     void copy(qsizetype from, qsizetype to)
@@ -435,14 +476,14 @@ private:
     {
         if (word.compare(u"si", Qt::CaseInsensitive) == 0) {
             const QString shi = word.front().isUpper() ? u"Ŝi"_qs : u"ŝi"_qs;
-            if (reading.known.contains(shi) && verbFollows(m_text, to))
+            if (reading.known.contains(shi) && verbFollows(sentenceSoFar(), to))
                 reading.chosen = shi;
             return;
         }
         for (const QString &other : std::as_const(reading.known)) {
             if (!differsByIgAlone(other, reading.chosen))
                 continue;
-            const bool object = objectFollows(m_text, to);
+            const bool object = objectFollows(sentenceSoFar(), to);
             if (hasIgWhereOtherHasIj(other, reading.chosen) ? object
                                                             : !object &&
                         isFiniteVerb(reading.chosen) && m_dictionary.count(reading.chosen) == 0) {
@@ -473,17 +514,6 @@ private:
                 return false;
         }
         return word.size() > 1;
-    }
-
-    static bool hasHattedLetter(QStringView text)
-    {
-        for (const QChar c : text) {
-            for (const EsperantoLetter &letter : esperantoLetters) {
-                if (c == QChar(letter.small) || c == QChar(letter.capital))
-                    return true;
-            }
-        }
-        return false;
     }
 
     // What the sentence that is being read tells of its words.
@@ -518,12 +548,14 @@ private:
 
     const QString &m_text;
     const WordKnowledge &m_dictionary;
+    const TextHats *const m_kind;
     qsizetype *m_position;
     const qsizetype m_place;
     WorkProgress *const m_progress;
     int m_pass = 0;
     Typed m_typed = Typed::BareOrHSystem;
     bool m_textHasHats = false;
+    qsizetype m_sentenceEnd = 0;
     Sentence m_sentence;
     std::vector<Word> m_words;
     const Word *m_reading = nullptr; // the one of m_words being read
@@ -538,5 +570,35 @@ private:
 HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, qsizetype *position,
                          WorkProgress *progress)
 {
-    return Restorer(text, dictionary, position, progress).run();
+    return Restorer(text, dictionary, nullptr, position, progress).run();
+}
+
+HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
+                         const TextHats &kind)
+{
+    return Restorer(text, dictionary, &kind, nullptr, nullptr).run();
+}
+
+struct HatsSurvey::Count : HatsCount
+{ };
+
+HatsSurvey::HatsSurvey(const WordKnowledge &dictionary)
+    : m_dictionary(dictionary), m_count(std::make_unique<Count>())
+{ }
+
+HatsSurvey::~HatsSurvey() = default;
+
+void HatsSurvey::add(QStringView sentences)
+{
+    ReadingCache cache; // a piece's, not the whole text's: flat memory
+    for (qsizetype start = 0; start < sentences.size();) {
+        const qsizetype end = sentenceEnd(sentences, start);
+        m_count->add(sentences.sliced(start, end - start), cache, m_dictionary);
+        start = end;
+    }
+}
+
+TextHats HatsSurvey::result() const
+{
+    return m_count->result();
 }

@@ -2,6 +2,8 @@
 
 #include "hatreading.h"
 
+#include <memory>
+
 // A word of the result that has more than one reading.
 struct AmbiguousWord
 {
@@ -31,3 +33,33 @@ struct HatsRestored
 // then of no use).
 HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
                          qsizetype *position = nullptr, WorkProgress *progress = nullptr);
+
+// What a reading of hats must know of the whole text before it reads a word:
+// whether it is in the h-system, and whether it has hats already.
+struct TextHats
+{
+    bool hSystem = false;
+    bool hasHats = false;
+};
+
+// A text read a few sentences at a time, as a file too large to hold is:
+// restoreHats on whole sentences of it, with what HatsSurvey found in the
+// whole text first, gives what restoreHats gives for the whole text. Each
+// sentence is read alone, so the pieces may end at any sentence's end.
+HatsRestored restoreHats(const QString &sentences, const WordKnowledge &dictionary,
+                         const TextHats &kind);
+
+class HatsSurvey
+{
+public:
+    explicit HatsSurvey(const WordKnowledge &dictionary);
+    ~HatsSurvey();
+    // Whole sentences (sentenceEnd), in order.
+    void add(QStringView sentences);
+    TextHats result() const;
+
+private:
+    struct Count;
+    const WordKnowledge &m_dictionary;
+    std::unique_ptr<Count> m_count;
+};

@@ -124,6 +124,8 @@ qsizetype sentenceEnd(QStringView text, qsizetype from)
         const QChar c = text[i];
         if (isLineBreak(c) || (i - from >= longestSentence && c.isSpace()))
             return i + 1;
+        if (i - from >= longestUnbrokenSentence && !c.isLowSurrogate())
+            return i;
         if ((c == u'.' || c == u'!' || c == u'?') && i + 1 < text.size() && text[i + 1].isSpace())
             return i + 1;
     }

@@ -13,9 +13,14 @@
 // megabytes is no one sentence, and what it tells stays near each word.
 inline constexpr qsizetype longestSentence = 2000;
 
+// A run that goes on without white space past this many characters (a
+// hash, base64, a file of one line) is cut there: no sentence is longer.
+inline constexpr qsizetype longestUnbrokenSentence = qsizetype(1) << 16;
+
 // Where the sentence that goes on at `from` ends: after a line break (a line
 // feed, or U+2029 and U+2028 as a text area gives its lines), after
-// . ! ? followed by white space, or at white space after longestSentence.
+// . ! ? followed by white space, at white space after longestSentence, or
+// at longestUnbrokenSentence.
 qsizetype sentenceEnd(QStringView text, qsizetype from);
 
 // A sentence whose words read as English ("which car should I take"): it
