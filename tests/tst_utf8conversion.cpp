@@ -2,12 +2,16 @@
 // functions on real text (the proverbs of fortunes-eo and the Esperanto word
 // list, wesperanto), the bytes they do not touch kept, and text that is not
 // UTF-8 found with its line.
+#include "eodictionary.h"
+#include "letters.h"
 #include "utf8conversion.h"
 #include "xsystem.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -43,6 +47,11 @@ private slots:
     void notUtf8();
     void inPieces_data();
     void inPieces();
+    void longRuns_data();
+    void longRuns();
+    void aLongRunWaitsNoLongerThanAWord();
+    void hatsInPieces_data();
+    void hatsInPieces();
 };
 
 void TestUtf8Conversion::sameAsTheWindow_data()
@@ -169,6 +178,149 @@ void TestUtf8Conversion::inPieces()
     joined += pieces.finish();
     QVERIFY(check.finish());
     QCOMPARE(joined, convertedUtf8(text, conversion));
+}
+
+namespace {
+
+// The pieces of `size` bytes each, converted and joined.
+QByteArray convertedInPieces(const QByteArray &text, FileConversion conversion, qsizetype size,
+                             qsizetype longestWord)
+{
+    XSystemPieces pieces(conversion, longestWord);
+    QByteArray joined;
+    for (qsizetype at = 0; at < text.size(); at += size)
+        joined += pieces.add(QByteArrayView(text).sliced(at).first(std::min(size, text.size() - at)));
+    return joined + pieces.finish();
+}
+
+QByteArray times(const char *bytes, int count)
+{
+    return QByteArray(bytes).repeated(count);
+}
+
+} // namespace
+
+void TestUtf8Conversion::longRuns_data()
+{
+    QTest::addColumn<FileConversion>("conversion");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("asTheWindow"); // where the cuts change nothing
+    const auto from = FileConversion::FromXSystem;
+    const auto to = FileConversion::ToXSystem;
+    QTest::newRow("letters and pairs") << from << times("sxia", 30) + times("b", 40) + "gx" << true;
+    QTest::newRow("pairs only") << from << times("cx", 60) << true;
+    QTest::newRow("ux after consonants") << from << times("nux", 40) << true;
+    QTest::newRow("capital pairs") << from << times("CXU", 40) << true;
+    QTest::newRow("combining marks") << from << times("c\xCC\x82u\xCC\x86", 30) << true;
+    QTest::newRow("between two runs") << from << times("cx", 30) + " " + times("sx", 30) << true;
+    QTest::newRow("x's alone") << from << times("x", 100) << true;
+    QTest::newRow("a pair and x's: no place to cut") << from << "c" + times("x", 99) << false;
+    QTest::newRow("a file name at the end") << from << times("cxa", 30) + ".txt" << false;
+    QTest::newRow("letters to x") << to << times("ĉŝaŭ", 30) << true;
+    QTest::newRow("capitals to x") << to << times("ĈIUJ", 30) << true;
+    QTest::newRow("ŭ after consonants to x") << to << times("dŭ", 50) << true;
+    QTest::newRow("capital ŭ after capitals, no place to cut") << to << times("DŬ", 50) << false;
+    QTest::newRow("letters only, no place to cut") << to << times("ĉ", 80) << false;
+    QTest::newRow("other scripts") << to << times("日本語ĉ", 30) << true;
+}
+
+// A run without white space far longer than a word (here 16 bytes) is read
+// in parts: the same however the text comes in pieces, and the same as the
+// window's wherever a cut could be made between two letters that do not
+// look at each other.
+void TestUtf8Conversion::longRuns()
+{
+    QFETCH(FileConversion, conversion);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, asTheWindow);
+    constexpr qsizetype longest = 16;
+    const QByteArray whole = convertedInPieces(text, conversion, text.size(), longest);
+    for (const qsizetype size : {1, 2, 3, 7, 16, 17, 33})
+        QCOMPARE(convertedInPieces(text, conversion, size, longest), whole);
+    if (asTheWindow)
+        QCOMPARE(whole, byTheWindow(text, conversion));
+    QVERIFY(QStringView(QString::fromUtf8(whole)).isValidUtf16());
+}
+
+// The converted text comes out as fast as the text comes in, a word behind
+// at the most: a run without white space waits no longer than longestWord.
+void TestUtf8Conversion::aLongRunWaitsNoLongerThanAWord()
+{
+    constexpr qsizetype longest = 64;
+    XSystemPieces pieces(FileConversion::FromXSystem, longest);
+    const QByteArray piece = times("sxa", 10);
+    qsizetype in = 0;
+    qsizetype out = 0;
+    for (int i = 0; i < 1000; ++i) {
+        in += piece.size();
+        out += pieces.add(piece).size();
+        QVERIFY2(in - out <= longest + piece.size(), qPrintable(QString::number(in - out)));
+    }
+    out += pieces.finish().size();
+    QCOMPARE(out, in); // sx and ŝ are two bytes each
+}
+
+namespace {
+
+// The text as typed without hats, or in the h-system (ĉ as ch, ŭ as u).
+QByteArray withoutHats(const QByteArray &letters, bool hSystem)
+{
+    QString text = QString::fromUtf8(letters);
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        const bool pair = hSystem && letter.base != u'u';
+        const QString small = QString(QChar(letter.base)) + (pair ? u"h"_qs : QString());
+        const QString capital = QString(QChar(letter.capitalBase())) + (pair ? u"h"_qs : QString());
+        text.replace(QChar(letter.small), small).replace(QChar(letter.capital), capital);
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+void TestUtf8Conversion::hatsInPieces_data()
+{
+    QTest::addColumn<bool>("hSystem");
+    QTest::addColumn<qsizetype>("pieceSize");
+    QTest::addColumn<QByteArray>("opening"); // what the text starts with
+    for (const bool hSystem : {false, true}) {
+        for (const qsizetype size : {7, 4096, 65536}) {
+            QTest::addRow("%s, pieces of %lld", hSystem ? "h-system" : "bare", qlonglong(size))
+                << hSystem << size << QByteArray();
+        }
+    }
+    QTest::newRow("a byte-order mark cut") << false << qsizetype(1) << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("one hatted word at the end") << false << qsizetype(4096) << QByteArray();
+}
+
+// The proverbs typed without hats or in the h-system, read in pieces that
+// cut sentences, words and letters anywhere: joined, what the whole text
+// gives, which the h-system and the hats of the whole text decide.
+void TestUtf8Conversion::hatsInPieces()
+{
+    QFETCH(bool, hSystem);
+    QFETCH(qsizetype, pieceSize);
+    QFETCH(QByteArray, opening);
+    const EoDictionary &dictionary = EoDictionary::shared();
+    QVERIFY2(dictionary.isAvailable(), "myspell-eo is not installed");
+    QByteArray letters = contentsOf(u"/usr/share/games/fortunes/eo/proverbaro"_qs);
+    QVERIFY(letters.size() > 90000);
+    letters.truncate(letters.indexOf('\n', pieceSize < 64 ? 3000 : 40000) + 1);
+    QByteArray text = opening + withoutHats(letters, hSystem);
+    if (QByteArrayView(QTest::currentDataTag()).contains("hatted word"))
+        text += "ĉiu\n"; // a text with hats reads its bare words otherwise
+    HatsPieces pieces(dictionary);
+    const auto eachPiece = [&](const std::function<void(QByteArrayView)> &take) {
+        for (qsizetype at = 0; at < text.size(); at += pieceSize)
+            take(QByteArrayView(text).sliced(at).first(std::min(pieceSize, text.size() - at)));
+    };
+    eachPiece([&](QByteArrayView piece) { pieces.survey(piece); });
+    QByteArray joined;
+    eachPiece([&](QByteArrayView piece) { joined += pieces.add(piece); });
+    joined += pieces.finish();
+    const QByteArray whole = convertedUtf8(text, FileConversion::Hats, &dictionary);
+    QCOMPARE(joined, whole);
+    QVERIFY(whole != text);
+    QVERIFY(whole.startsWith(opening));
 }
 
 QTEST_GUILESS_MAIN(TestUtf8Conversion)

@@ -1,6 +1,6 @@
 #include "utf8conversion.h"
 
-#include "hatsintext.h"
+#include "sentencecontext.h"
 #include "xsystem.h"
 
 #include <QStringDecoder>
@@ -95,36 +95,111 @@ QByteArray convertedWord(QByteArrayView word, FileConversion conversion)
         .toUtf8();
 }
 
-// Words are cut at ASCII white space alone: the conversions read a text word
-// by word, and a word holding other white space is cut there by them too.
-// The scan runs from one byte that may convert to the next; only the word
-// around it is decoded and converted.
-QByteArray convertedXSystem(QByteArrayView bytes, FileConversion conversion)
+// Where a run without white space that is too long to be a word may be cut
+// without changing how either side converts: between two characters
+// neither of which looks at the other. After the cut no x (the run after a
+// base letter), no combining mark (a base letter's), no u (which looks back
+// for a consonant) and none of the letters with a hat or caron (a capital
+// looks at its neighbours' case, ŭ back for a consonant); before it no
+// capital of those letters and no combining mark of a capital. Only which words the
+// rules of addresses and file names see changes there.
+bool isSafeCut(QByteArrayView bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const auto isHatLead = [](unsigned char lead) {
+        return lead == 0xC4 || lead == 0xC5 || lead == 0xC7; // U+0100..U+017F, U+01C0..U+01FF
+    };
+    const auto isMarkLead = [](unsigned char lead) { return lead == 0xCC || lead == 0xCD; };
+    const unsigned char after = byte(at);
+    if (isContinuation(after) || isHatLead(after) || isMarkLead(after) ||
+        QByteArrayView("xXuU").contains(char(after)))
+        return false;
+    const unsigned char before = byte(at - 1);
+    if (before < 0x80)
+        return true;
+    const unsigned char lead = byte(at - 2);
+    if (isMarkLead(lead)) { // safe after a small base letter's mark
+        const unsigned char base = at >= 3 ? byte(at - 3) : 0;
+        return base >= 'a' && base <= 'z';
+    }
+    return !isHatLead(lead) || !QChar(char16_t(((lead & 0x1F) << 6) | (before & 0x3F))).isUpper();
+}
+
+// Where a run longer than `longest` bytes that starts at `start` is cut: at
+// the last safe place in its last 64 KiB, else (a run of x's, say) at the
+// last character's start.
+qsizetype cutInRun(QByteArrayView bytes, qsizetype start, qsizetype longest)
+{
+    const qsizetype last = start + longest;
+    const qsizetype first = std::max(start + 1, last - (qsizetype(1) << 16));
+    for (qsizetype at = last; at >= first; --at) {
+        if (isSafeCut(bytes, at))
+            return at;
+    }
+    qsizetype at = last;
+    while (at > start + 1 && isContinuation(static_cast<unsigned char>(bytes[at])))
+        --at;
+    return at;
+}
+
+struct FileWord
+{
+    qsizetype end = -1; // -1 where the bytes end before the word is known to
+    bool mayConvert = false;
+};
+
+// The word that starts at `start`: up to the next ASCII white space, or, in
+// a run without any longer than `longest` bytes, up to its cut. Where the
+// bytes end first, the word ends with them if they are `complete`, and is
+// not known yet if not.
+FileWord fileWordAt(QByteArrayView bytes, qsizetype start, unsigned char converts,
+                    qsizetype longest, bool complete)
+{
+    const char *data = bytes.data();
+    const qsizetype decided = std::min(bytes.size(), start + longest + 1);
+    unsigned char kinds = 0;
+    qsizetype i = start;
+    while (i < decided && !(kindOf(data[i]) & Space))
+        kinds |= kindOf(data[i++]);
+    if (i < decided)
+        return {i, (kinds & converts) != 0};
+    if (decided < start + longest + 1)
+        return complete ? FileWord{i, (kinds & converts) != 0} : FileWord{};
+    const qsizetype cut = cutInRun(bytes, start, longest);
+    kinds = 0;
+    for (qsizetype j = start; j < cut; ++j)
+        kinds |= kindOf(data[j]);
+    return {cut, (kinds & converts) != 0};
+}
+
+// Converts the words of `bytes` from `at`, white space copied as it is,
+// while they are known to end, and leaves `at` where the first that is not
+// yet known starts. Only a word that holds a byte that may convert is
+// decoded and converted; the rest is copied.
+void appendXSystemWords(QByteArrayView bytes, qsizetype &at, FileConversion conversion,
+                        qsizetype longest, bool complete, QByteArray &out)
 {
     const unsigned char converts =
         conversion == FileConversion::FromXSystem ? ConvertsFromX : ConvertsToX;
     const char *data = bytes.data();
     const qsizetype size = bytes.size();
-    QByteArray out;
-    out.reserve(size + size / 16);
-    qsizetype copiedTo = 0;
-    for (qsizetype i = 0;;) {
-        while (i < size && !(kindOf(data[i]) & converts))
-            ++i;
-        if (i == size)
+    while (at < size) {
+        qsizetype wordStart = at;
+        while (wordStart < size && (kindOf(data[wordStart]) & Space))
+            ++wordStart;
+        const FileWord word =
+            wordStart < size ? fileWordAt(bytes, wordStart, converts, longest, complete)
+                             : FileWord{size, false};
+        if (word.end < 0)
             break;
-        qsizetype start = i;
-        while (start > copiedTo && !(kindOf(data[start - 1]) & Space))
-            --start;
-        qsizetype end = i;
-        while (end < size && !(kindOf(data[end]) & Space))
-            ++end;
-        out.append(data + copiedTo, start - copiedTo);
-        out.append(convertedWord(bytes.sliced(start, end - start), conversion));
-        copiedTo = i = end;
+        out.append(data + at, wordStart - at);
+        const QByteArrayView text = bytes.sliced(wordStart, word.end - wordStart);
+        if (word.mayConvert)
+            out.append(convertedWord(text, conversion));
+        else
+            out.append(text.data(), text.size());
+        at = word.end;
     }
-    out.append(data + copiedTo, size - copiedTo);
-    return out;
 }
 
 } // namespace
@@ -133,17 +208,32 @@ bool Utf8Check::add(QByteArrayView piece)
 {
     if (m_badLine)
         return false;
-    QByteArray joined;
-    QByteArrayView bytes = piece;
+    qsizetype from = 0;
     if (!m_cut.isEmpty()) {
-        joined = m_cut;
-        joined.append(piece);
-        bytes = joined;
+        // The sequence the last piece cut, finished with this one's first
+        // bytes: a few bytes, not the whole piece, are joined.
+        QByteArray head = m_cut;
+        head.append(piece.first(std::min(4 - m_cut.size(), piece.size())));
+        const qsizetype length = sequenceLength(head, 0);
+        if (length == cutSequence) {
+            m_cut = head;
+            return true;
+        }
+        if (length == 0) {
+            m_badLine = m_line;
+            return false;
+        }
+        from = length - m_cut.size();
         m_cut.clear();
     }
+    return scan(piece, from);
+}
+
+bool Utf8Check::scan(QByteArrayView bytes, qsizetype from)
+{
     const char *data = bytes.data();
     const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size;) {
+    for (qsizetype i = from; i < size;) {
         // Eight ASCII bytes at a time: most text is.
         std::uint64_t eight = 0;
         while (i + 8 <= size && (std::memcpy(&eight, data + i, 8), !(eight & 0x8080808080808080u)))
@@ -185,34 +275,105 @@ qsizetype firstLineNotUtf8(QByteArrayView bytes)
     return check.badLine();
 }
 
-XSystemPieces::XSystemPieces(FileConversion conversion) : m_conversion(conversion) { }
+XSystemPieces::XSystemPieces(FileConversion conversion, qsizetype longestWord)
+    : m_conversion(conversion), m_longestWord(longestWord)
+{ }
 
+// Only the word that the piece may not have finished waits: at most
+// longestWord bytes, whatever the text.
 QByteArray XSystemPieces::add(QByteArrayView piece)
 {
-    QByteArray joined;
-    QByteArrayView bytes = piece;
-    if (!m_lastWord.isEmpty()) {
-        joined = m_lastWord;
-        joined.append(piece);
-        bytes = joined;
-    }
-    qsizetype wordStart = bytes.size();
-    while (wordStart > 0 && !(kindOf(bytes[wordStart - 1]) & Space))
-        --wordStart;
-    m_lastWord = bytes.sliced(wordStart).toByteArray();
-    return convertedXSystem(bytes.first(wordStart), m_conversion);
+    m_waiting.append(piece);
+    QByteArray out;
+    out.reserve(m_waiting.size() + m_waiting.size() / 16);
+    qsizetype at = 0;
+    appendXSystemWords(m_waiting, at, m_conversion, m_longestWord, false, out);
+    m_waiting.remove(0, at);
+    return out;
 }
 
 QByteArray XSystemPieces::finish()
 {
-    const QByteArray last = std::exchange(m_lastWord, QByteArray());
-    return convertedXSystem(last, m_conversion);
+    const QByteArray last = std::exchange(m_waiting, QByteArray());
+    QByteArray out;
+    qsizetype at = 0;
+    appendXSystemWords(last, at, m_conversion, m_longestWord, true, out);
+    return out;
 }
 
 QByteArray convertedUtf8(QByteArrayView bytes, FileConversion conversion,
                          const WordKnowledge *dictionary)
 {
-    if (conversion != FileConversion::Hats)
-        return convertedXSystem(bytes, conversion);
+    if (conversion != FileConversion::Hats) {
+        QByteArray out;
+        out.reserve(bytes.size() + bytes.size() / 16);
+        qsizetype at = 0;
+        appendXSystemWords(bytes, at, conversion, longestFileWord, true, out);
+        return out;
+    }
     return restoreHats(decoded(bytes), *dictionary).text.toUtf8();
+}
+
+namespace {
+
+// How many of the bytes make whole characters: the sequence that they end
+// inside, if any, is left for the next piece.
+qsizetype wholeCharacters(QByteArrayView bytes)
+{
+    qsizetype lead = bytes.size();
+    while (lead > 0 && bytes.size() - lead < 4 && isContinuation(static_cast<unsigned char>(bytes[lead - 1])))
+        --lead;
+    if (lead == 0)
+        return bytes.size();
+    const qsizetype length = sequenceLength(bytes, lead - 1);
+    return length == cutSequence ? lead - 1 : bytes.size();
+}
+
+} // namespace
+
+QString SentencePieces::add(QByteArrayView piece, bool last)
+{
+    QByteArray bytes = std::exchange(m_cut, QByteArray());
+    bytes.append(piece);
+    const qsizetype whole = last ? bytes.size() : wholeCharacters(bytes);
+    m_cut = bytes.sliced(whole);
+    m_waiting += decoded(QByteArrayView(bytes).first(whole));
+    if (last)
+        return std::exchange(m_waiting, QString());
+    qsizetype ended = 0;
+    for (qsizetype next = sentenceEnd(m_waiting, 0); next < m_waiting.size();
+         next = sentenceEnd(m_waiting, next))
+        ended = next;
+    QString sentences = m_waiting.first(ended);
+    m_waiting.remove(0, ended);
+    return sentences;
+}
+
+HatsPieces::HatsPieces(const WordKnowledge &dictionary)
+    : m_dictionary(dictionary), m_survey(dictionary)
+{ }
+
+void HatsPieces::survey(QByteArrayView piece)
+{
+    m_survey.add(m_surveyed.add(piece));
+}
+
+void HatsPieces::endSurvey()
+{
+    if (m_kind)
+        return;
+    m_survey.add(m_surveyed.add({}, true));
+    m_kind = m_survey.result();
+}
+
+QByteArray HatsPieces::add(QByteArrayView piece)
+{
+    endSurvey();
+    return restoreHats(m_read.add(piece), m_dictionary, *m_kind).text.toUtf8();
+}
+
+QByteArray HatsPieces::finish()
+{
+    endSurvey();
+    return restoreHats(m_read.add({}, true), m_dictionary, *m_kind).text.toUtf8();
 }
