@@ -89,9 +89,14 @@ bool InPlaceRewrite::keepsOwnerAndMode()
 #ifdef Q_OS_WIN
     return true;
 #else
+    // A file that cannot be asked for its owner and mode now (gone, say) is
+    // not rewritten: the new one would get others, or stand where none is.
     struct stat old = {};
-    if (stat(QFile::encodeName(QFileInfo(m_name).canonicalFilePath()).constData(), &old) != 0)
-        return true;
+    if (stat(QFile::encodeName(m_name).constData(), &old) != 0) {
+        m_error = u"its owner and mode could not be read: "_qs +
+            QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
     const int descriptor = m_file.handle();
     if (fchown(descriptor, old.st_uid, old.st_gid) != 0 ||
         fchmod(descriptor, old.st_mode & 07777) != 0) {

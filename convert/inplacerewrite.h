@@ -9,7 +9,7 @@
 // with the old one's owner, group and mode. Refused, with the file left as
 // it is, where the file is read-only (its mode or attribute says it is not
 // to be changed), where it has other names (hard links, which would keep the
-// old text), and where its owner or group could not be kept.
+// old text), and where its owner, group or mode could not be read or kept.
 class InPlaceRewrite
 {
 public:
