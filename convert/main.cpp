@@ -1,5 +1,6 @@
 // velnoro-convert: the window's conversions for files and pipes, as a filter.
 #include "eodictionary.h"
+#include "heldbytes.h"
 #include "inplacerewrite.h"
 #include "standardstreams.h"
 #include "utf8conversion.h"
@@ -28,8 +29,8 @@ constexpr int fileFailed = 1;
 // The command line was wrong, or some input was not UTF-8.
 constexpr int usageOrNotUtf8 = 2;
 
-// Files are read and written a piece at a time, and held whole only where
-// they must be: --hats reads a text whole, and a pipe can be read once.
+// Files are read and written a piece at a time, each once, in flat memory
+// whatever their size.
 constexpr qsizetype pieceSize = 1 << 20;
 
 OutputStream &standardOutput()
@@ -80,7 +81,7 @@ int usage(int status)
         "\n"
         "Exit status: 0 if all went well, 1 if a file could not be read, written or\n"
         "rewritten, or the dictionary could not be read, 2 if the command line was\n"
-        "wrong or some input was not UTF-8.\n");
+        "wrong or some input was not UTF-8. Where several fail, the larger: 2 over 1.\n");
     standardOutput().flush();
     return succeeded;
 }
@@ -153,9 +154,8 @@ int parse(const QStringList &arguments, Options &options)
     return -1;
 }
 
-// The text of one FILE, or of standard input: read a piece at a time, from
-// its start again for each pass where it is a file; a pipe is read once and
-// held.
+// The text of one FILE, or of standard input from where it stands, read
+// once, a piece at a time.
 class Source
 {
 public:
@@ -163,49 +163,24 @@ public:
 
     bool open()
     {
-        if (m_name != u"-") {
-            m_file.setFileName(m_name);
-            return m_file.open(QIODevice::ReadOnly) || failed(m_file.errorString());
-        }
-        StandardInput input;
-        if (input.isFile())
-            return m_file.open(stdin, QIODevice::ReadOnly) || failed(m_file.errorString());
-        m_held = true;
-        return input.readAll(m_bytes, m_error) || failed(m_error);
+        if (m_name == u"-")
+            return true;
+        m_file.setFileName(m_name);
+        return m_file.open(QIODevice::ReadOnly) || failed(m_file.errorString());
     }
 
     // `piece` for each piece, in order, until it returns false; false where
     // the text could not be read.
     bool forEachPiece(const std::function<bool(QByteArrayView)> &piece)
     {
-        if (m_held) {
-            for (qsizetype at = 0; at < m_bytes.size(); at += pieceSize) {
-                if (!piece(QByteArrayView(m_bytes).sliced(at).first(
-                        std::min(pieceSize, m_bytes.size() - at))))
-                    break;
-            }
-            return true;
-        }
-        if (!m_file.seek(0))
-            return failed(m_file.errorString());
         QByteArray bytes(pieceSize, Qt::Uninitialized);
         while (true) {
-            const qint64 read = m_file.read(bytes.data(), pieceSize);
+            const qint64 read = readPiece(bytes.data());
             if (read < 0)
-                return failed(m_file.errorString());
+                return false;
             if (read == 0 || !piece(QByteArrayView(bytes).first(read)))
                 return true;
         }
-    }
-
-    bool readAll(QByteArray &bytes)
-    {
-        if (m_held) {
-            bytes = std::exchange(m_bytes, QByteArray());
-            return true;
-        }
-        bytes = m_file.readAll();
-        return m_file.error() == QFileDevice::NoError || failed(m_file.errorString());
     }
 
     // Windows replaces no file that is still open.
@@ -214,6 +189,16 @@ public:
     QString error() const { return m_error; }
 
 private:
+    qint64 readPiece(char *data)
+    {
+        if (m_name == u"-")
+            return m_input.read(data, pieceSize, m_error);
+        const qint64 read = m_file.read(data, pieceSize);
+        if (read < 0)
+            failed(m_file.errorString());
+        return read;
+    }
+
     bool failed(const QString &error)
     {
         m_error = error;
@@ -222,8 +207,7 @@ private:
 
     const QString m_name;
     QFile m_file;
-    bool m_held = false;
-    QByteArray m_bytes;
+    StandardInput m_input;
     QString m_error;
 };
 
@@ -236,20 +220,31 @@ public:
     {
         if (m_options.conversion == FileConversion::Hats && !dictionaryIsReady())
             return fileFailed;
-        if (m_options.files.isEmpty())
-            convertOne(u"-"_qs);
-        for (const QString &file : m_options.files)
+        const QStringList files = m_options.files.isEmpty() ? QStringList{u"-"_qs} : m_options.files;
+        for (const QString &file : files) {
             convertOne(file);
+            if (m_outputFailed)
+                return m_status;
+        }
         if (!m_options.inPlace && !standardOutput().flush())
-            fail(fileFailed, u"standard output: could not write"_qs);
+            outputFailed();
         return m_status;
     }
 
 private:
+    // The worst failure sets the status: 2 over 1.
     void fail(int status, const QString &message)
     {
         complain(message);
         m_status = std::max(m_status, status);
+    }
+
+    // Said once: nothing after it could be written either.
+    void outputFailed()
+    {
+        if (!m_outputFailed)
+            fail(fileFailed, u"standard output: could not write"_qs);
+        m_outputFailed = true;
     }
 
     bool dictionaryIsReady()
@@ -266,6 +261,9 @@ private:
         return dictionary.isAvailable();
     }
 
+    enum class Outcome { Converted, NotRead, NotUtf8, NotHeld, NotWritten };
+    using Write = std::function<bool(QByteArrayView)>;
+
     void convertOne(const QString &name)
     {
         const QString shownName = name == u"-" ? u"standard input"_qs : name;
@@ -276,13 +274,26 @@ private:
         if (m_options.inPlace && !rewrite.emplace(name).begin())
             return fail(fileFailed,
                         u"%1: not rewritten, left as it was: %2"_qs.arg(name, rewrite->error()));
-        const auto write = [&](QByteArrayView bytes) {
-            return rewrite ? rewrite->write(bytes) : standardOutput().write(bytes);
+        // Each piece goes out as it is written (pieces are large): a standard
+        // output that fails is seen at the piece it failed for, not at the end.
+        const Write write = [&](QByteArrayView bytes) {
+            if (rewrite)
+                return rewrite->write(bytes);
+            return standardOutput().write(bytes) && standardOutput().flush();
         };
+        HeldBytes held;
         const Outcome outcome = m_options.conversion == FileConversion::Hats
-            ? convertWhole(source, write)
-            : convertInPieces(source, write);
+            ? convertHats(source, held, write)
+            : convertXSystem(source, held, rewrite ? write : Write(), write);
         source.close();
+        report(outcome, name, shownName, outcome == Outcome::NotRead ? source.error() : held.error(),
+               rewrite);
+    }
+
+    // What became of a file; `error` says why it could not be read or held.
+    void report(Outcome outcome, const QString &name, const QString &shownName,
+                const QString &error, std::optional<InPlaceRewrite> &rewrite)
+    {
         const auto notRewritten = [&] {
             fail(fileFailed,
                  u"%1: not rewritten, left as it was: %2"_qs.arg(name, rewrite->error()));
@@ -293,62 +304,100 @@ private:
                 notRewritten();
             return;
         case Outcome::NotRead:
-            fail(fileFailed, u"%1: %2"_qs.arg(shownName, source.error()));
+            fail(fileFailed, u"%1: %2"_qs.arg(shownName, error));
             break;
         case Outcome::NotUtf8:
             fail(usageOrNotUtf8,
                  u"%1:%2: not UTF-8; nothing written for it"_qs.arg(shownName).arg(m_badLine));
             break;
+        case Outcome::NotHeld:
+            fail(fileFailed,
+                 u"%1: a temporary file could not be written: %2; nothing written for it"_qs.arg(
+                     shownName, error));
+            break;
         case Outcome::NotWritten:
             if (rewrite)
                 notRewritten();
             else
-                fail(fileFailed, u"standard output: could not write"_qs);
+                outputFailed();
             break;
         }
         if (rewrite)
             rewrite->cancel();
     }
 
-    enum class Outcome { Converted, NotRead, NotUtf8, NotWritten };
-    using Write = std::function<bool(QByteArrayView)>;
-
-    // The x-system: checked first, then converted, a piece at a time.
-    Outcome convertInPieces(Source &source, const Write &write)
+    // The x-system: each piece checked and converted as it is read. Where
+    // the text goes to standard output, the output is held until the whole
+    // text has proved UTF-8: nothing is written for a text that is not.
+    // (A file rewritten in place writes to its new file, which is dropped.)
+    Outcome convertXSystem(Source &source, HeldBytes &held, const Write &direct,
+                           const Write &write)
     {
         Utf8Check check;
-        if (!source.forEachPiece([&](QByteArrayView piece) { return check.add(piece); }))
+        XSystemPieces pieces(m_options.conversion);
+        bool notUtf8 = false;
+        bool kept = true;
+        const Write keep = direct ? direct : Write([&](QByteArrayView bytes) { return held.append(bytes); });
+        const bool read = source.forEachPiece([&](QByteArrayView piece) {
+            notUtf8 = !check.add(piece);
+            return !notUtf8 && (kept = keep(pieces.add(piece)));
+        });
+        if (!read)
             return Outcome::NotRead;
-        if (!check.finish()) {
+        if (notUtf8 || !check.finish()) {
             m_badLine = check.badLine();
             return Outcome::NotUtf8;
         }
-        XSystemPieces pieces(m_options.conversion);
-        bool written = true;
-        if (!source.forEachPiece(
-                [&](QByteArrayView piece) { return written = write(pieces.add(piece)); }))
+        if (kept)
+            kept = keep(pieces.finish());
+        if (!kept)
+            return direct ? Outcome::NotWritten : Outcome::NotHeld;
+        if (direct)
+            return Outcome::Converted;
+        return passOn(held, write);
+    }
+
+    // The dictionary's hats: what the whole text tells decides how each word
+    // reads, so the text is held (in flat memory) while it is checked and
+    // surveyed, then read again from there.
+    Outcome convertHats(Source &source, HeldBytes &held, const Write &write)
+    {
+        Utf8Check check;
+        HatsPieces pieces(EoDictionary::shared());
+        bool notUtf8 = false;
+        bool kept = true;
+        const bool read = source.forEachPiece([&](QByteArrayView piece) {
+            notUtf8 = !check.add(piece);
+            if (notUtf8)
+                return false;
+            pieces.survey(piece);
+            return kept = held.append(piece);
+        });
+        if (!read)
             return Outcome::NotRead;
+        if (notUtf8 || !check.finish()) {
+            m_badLine = check.badLine();
+            return Outcome::NotUtf8;
+        }
+        if (!kept)
+            return Outcome::NotHeld;
+        bool written = true;
+        if (!held.forEachPiece([&](QByteArrayView piece) { return written = write(pieces.add(piece)); }))
+            return Outcome::NotHeld;
         return written && write(pieces.finish()) ? Outcome::Converted : Outcome::NotWritten;
     }
 
-    // The dictionary's hats: the text's words tell whether it is in the
-    // h-system, so it is read whole.
-    Outcome convertWhole(Source &source, const Write &write)
+    Outcome passOn(HeldBytes &held, const Write &write)
     {
-        QByteArray bytes;
-        if (!source.readAll(bytes))
-            return Outcome::NotRead;
-        if (const qsizetype line = firstLineNotUtf8(bytes)) {
-            m_badLine = line;
-            return Outcome::NotUtf8;
-        }
-        const QByteArray converted =
-            convertedUtf8(bytes, m_options.conversion, &EoDictionary::shared());
-        return write(converted) ? Outcome::Converted : Outcome::NotWritten;
+        bool written = true;
+        if (!held.forEachPiece([&](QByteArrayView piece) { return written = write(piece); }))
+            return Outcome::NotHeld;
+        return written ? Outcome::Converted : Outcome::NotWritten;
     }
 
     const Options &m_options;
     int m_status = succeeded;
+    bool m_outputFailed = false;
     qsizetype m_badLine = 0;
 };
 

@@ -11,7 +11,6 @@
 #else
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -88,34 +87,33 @@ bool OutputStream::flush()
     return m_console || std::fflush(m_file) == 0;
 }
 
-StandardInput::StandardInput()
-{
-    const HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
-    m_isFile = GetFileType(handle) == FILE_TYPE_DISK;
-}
-
 // ReadFile, not the C library: a pipe whose writer has gone ends with
 // ERROR_BROKEN_PIPE, which is its end, not an error (Wine's C library
 // reported it as one).
-bool StandardInput::readAll(QByteArray &bytes, QString &error)
+qint64 StandardInput::read(char *data, qint64 size, QString &error)
 {
     const HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
-    if (isConsole(handle))
-        return readConsole(handle, bytes, error);
-    char buffer[1 << 16];
-    while (true) {
-        DWORD read = 0;
-        if (!ReadFile(handle, buffer, DWORD(sizeof buffer), &read, nullptr)) {
-            const DWORD code = GetLastError();
-            if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF)
-                return true;
-            error = qt_error_string(int(code));
-            return false;
+    if (isConsole(handle)) {
+        if (!m_typedRead) {
+            m_typedRead = true;
+            if (!readConsole(handle, m_typed, error))
+                return -1;
         }
-        if (read == 0)
-            return true;
-        bytes.append(buffer, qsizetype(read));
+        const qint64 given = std::min<qint64>(size, m_typed.size() - m_handedOut);
+        std::copy_n(m_typed.constData() + m_handedOut, given, data);
+        m_handedOut += given;
+        return given;
     }
+    DWORD read = 0;
+    const DWORD asked = DWORD(std::min<qint64>(size, 1 << 30));
+    if (!ReadFile(handle, data, asked, &read, nullptr)) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_BROKEN_PIPE || code == ERROR_HANDLE_EOF)
+            return 0;
+        error = qt_error_string(int(code));
+        return -1;
+    }
+    return qint64(read);
 }
 
 #else
@@ -132,24 +130,15 @@ bool OutputStream::flush()
     return std::fflush(m_file) == 0;
 }
 
-StandardInput::StandardInput()
+qint64 StandardInput::read(char *data, qint64 size, QString &error)
 {
-    struct stat status = {};
-    m_isFile = fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-bool StandardInput::readAll(QByteArray &bytes, QString &error)
-{
-    char buffer[1 << 16];
     while (true) {
-        const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (read > 0) {
-            bytes.append(buffer, qsizetype(read));
-        } else if (read == 0) {
-            return true;
-        } else if (errno != EINTR) {
+        const ssize_t read = ::read(STDIN_FILENO, data, size_t(size));
+        if (read >= 0)
+            return qint64(read);
+        if (errno != EINTR) {
             error = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
+            return -1;
         }
     }
 }

@@ -28,16 +28,20 @@ private:
 #endif
 };
 
-// Standard input, whatever it is: a file, a pipe, a console. A file can be
-// read twice (checked, then converted); the rest is read once, to its end.
+// Standard input, whatever it is: a file, a pipe, a console, read from where
+// it stands, as every filter reads it.
 class StandardInput
 {
 public:
-    StandardInput();
-    bool isFile() const { return m_isFile; }
-    // Reads it all; false where it could not be read, `error` saying why.
-    bool readAll(QByteArray &bytes, QString &error);
+    // Up to `size` bytes into `data`: how many, 0 at its end, -1 where it
+    // could not be read, `error` saying why.
+    qint64 read(char *data, qint64 size, QString &error);
 
 private:
-    bool m_isFile = false;
+#ifdef Q_OS_WIN
+    // A console's text is typed whole, up to Ctrl+Z, then handed out.
+    QByteArray m_typed;
+    qsizetype m_handedOut = 0;
+    bool m_typedRead = false;
+#endif
 };

@@ -56,6 +56,11 @@ check "not UTF-8: status 2" equals 2 "$mixed_status"
 check "not UTF-8: the file and the line named" grep -q 'latin3.txt:2: not UTF-8' mixed.err
 check "not UTF-8: nothing written for it, the others done" equals $'ĉu\nŝi' "$(cat mixed.out)"
 
+# Both kinds of failure: the worse status, 2, whichever comes first.
+status_of_both() { local status=0; "$convert" --from-x "$@" >/dev/null 2>&1 || status=$?; echo "$status"; }
+check "not UTF-8, then a missing file: status 2" equals 2 "$(status_of_both latin3.txt missing.txt)"
+check "a missing file, then not UTF-8: status 2" equals 2 "$(status_of_both missing.txt latin3.txt)"
+
 missing_status=0
 "$convert" --from-x good1.txt missing.txt good2.txt >missing.out 2>missing.err || missing_status=$?
 check "a missing file: status 1" equals 1 "$missing_status"
@@ -111,14 +116,67 @@ ln -s target.txt link.txt
 check "in place, a symbolic link: still one, its file rewritten" equals "target.txt ĉu" \
     "$(readlink link.txt) $(cat target.txt)"
 
-# Output that cannot be written (a full disk) is an error, not success.
+# Output that cannot be written (a full disk) is an error, not success: said
+# once, and no later file is read for it.
 full_output_status=0
-"$convert" --from-x good1.txt >/dev/full 2>full-output.err || full_output_status=$?
+"$convert" --from-x good1.txt good2.txt missing.txt >/dev/full 2>full-output.err || full_output_status=$?
 check "standard output full: status 1" equals 1 "$full_output_status"
-check "standard output full: said" grep -q 'standard output: could not write' full-output.err
+check "standard output full: said once, and the rest not tried" equals \
+    "velnoro-convert: standard output: could not write" "$(cat full-output.err)"
+for _ in $(seq 3000); do printf 'Ĉu vi ŝatas ĝin? '; done >letters.txt
+for conversion in --to-x --hats; do
+    full_output_status=0
+    "$convert" "$conversion" letters.txt letters.txt >/dev/full 2>full-output.err || full_output_status=$?
+    check "standard output full, $conversion: status 1, said once" equals \
+        "1 velnoro-convert: standard output: could not write" "$full_output_status $(cat full-output.err)"
+done
 
-# Standard input from a pipe and from a file, whole.
+# In place, the set-user-ID, set-group-ID and sticky bits are kept too.
+for mode in 4755 2755 1755; do
+    printf 'cxu\n' >"mode-$mode.txt"
+    chmod "$mode" "mode-$mode.txt"
+    "$convert" --from-x --in-place "mode-$mode.txt"
+    check "in place: mode $mode kept" equals "$mode ĉu" "$(stat -c %a "mode-$mode.txt") $(cat "mode-$mode.txt")"
+done
+
+# A file removed while it is rewritten is not made again: its owner and mode
+# are gone with it.
+head -c 100000000 < <(yes 'Cxu vi sxatas gxin?') >removed.txt
+"$convert" --from-x --in-place removed.txt 2>removed.err &
+converting=$!
+# The new file is open once the filter holds a file it made (Qt makes it
+# nameless where it can, to be named at the end).
+new_file_waits() { find "/proc/$converting/fd" -lname '*(deleted)' 2>/dev/null | grep -q .; }
+! poll 30 new_file_waits || rm removed.txt
+removed_status=0
+wait "$converting" || removed_status=$?
+check "removed meanwhile: status 1" equals 1 "$removed_status"
+check "removed meanwhile: said" grep -q 'removed.txt: not rewritten.*could not be read' removed.err
+check "removed meanwhile: not made again, no new file left" equals "" "$(ls removed.txt* 2>/dev/null)"
+
+# Standard input from a pipe and from a file, whole; from a file, read from
+# where it stands, as cat reads it.
 check "standard input from a file" equals "ĉu" "$("$convert" --from-x <good1.txt)"
+printf 'unu cxu\n' >partly-read.x
+printf 'unu cu\n' >partly-read.bare
+check "standard input from where it stands, --from-x" equals "ĉu" \
+    "$({ head -c 4 >/dev/null; "$convert" --from-x; } <partly-read.x)"
+check "standard input from where it stands, --hats" equals "ĉu" \
+    "$({ head -c 4 >/dev/null; "$convert" --hats; } <partly-read.bare)"
+
+# A run without white space longer than the filter holds as one word, in
+# each direction: all of it comes through, its letters converted.
+run_of() { head -c "$1" /dev/zero | tr '\0' "$2"; }
+{ run_of 20000000 a; printf 'sxi'; run_of 20000000 b; printf ' cxu\n'; } >long-run.x
+{ run_of 20000000 a; printf 'ŝi'; run_of 20000000 b; printf ' ĉu\n'; } >long-run.letters
+"$convert" --from-x <long-run.x >long-run.out
+check "a run of 40 MB, --from-x from a pipe" cmp long-run.out long-run.letters
+"$convert" --to-x long-run.letters >long-run.out
+check "a run of 40 MB, --to-x" cmp long-run.out long-run.x
+{ run_of 20000000 a; printf ' cu\n'; } >long-run.bare
+{ run_of 20000000 a; printf ' ĉu\n'; } >long-run.hats
+"$convert" --hats <long-run.bare >long-run.out
+check "a run of 20 MB, --hats from a pipe" cmp long-run.out long-run.hats
 
 # Without the dictionary, --hats converts nothing and says why: a
 # dictionary beside the program that cannot be read, and (where a mount
