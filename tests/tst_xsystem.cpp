@@ -154,6 +154,10 @@ void TestXSystem::toXSystem_data()
                                                        << "duxxxma DUXXXMA";
     QTest::newRow("decomposed letters are mended first")
         << QStringLiteral("c\u0302u u\u0306 S\u0302I") << "cxu ux SXI";
+    // Found by fuzzing: the second letter looked at the mark before it,
+    // not at the capital whose mark it is.
+    QTest::newRow("decomposed capitals side by side")
+        << QStringLiteral("J\u0302J\u0302 s\u0302S\u0302") << "JXJX sxSx";
     QTest::newRow("u with a caron is mended first")
         << QStringLiteral("a\u01D4 au\u030C \u01D3") << "aux aux Ux";
     QTest::newRow("a wrong mark stays")
@@ -268,6 +272,14 @@ void TestXSystem::caretKeepsItsPlace_data()
                                               << "ĉu cx|apo.txt ŝi";
     QTest::newRow("from: inside an e-mail address") << from << "sxi sx|i@eo.org"
                                                     << "ŝi sx|i@eo.org";
+    // Found by fuzzing: the first x's of a run alone read otherwise than
+    // the whole run, and the caret went past the end of the text.
+    QTest::newRow("from: inside a run of x's after ux") << from << "juxxxx|x"
+                                                        << "jŭx|";
+    QTest::newRow("from: inside a doubled x") << from << "cx|x vi"
+                                              << "cx| vi";
+    QTest::newRow("from: between c and its three x's") << from << "c|xxx"
+                                                       << "ĉx|";
     QTest::newRow("to: after a converted letter") << to << "ĉu |vi"
                                                   << "cxu |vi";
     QTest::newRow("to: after the letter itself") << to << "ĉ|u"

@@ -217,6 +217,17 @@ bool isCapitalAt(QStringView word, qsizetype at)
     return at >= 0 && at < word.size() && word[at].isUpper();
 }
 
+// The letter before `at` is a capital, a letter written with a combining
+// mark read as the one letter it is.
+bool isCapitalBefore(QStringView word, qsizetype at)
+{
+    qsizetype before = at - 1;
+    if (before >= 1 && isMarkOf(word[before - 1].unicode(), word[before].unicode()) &&
+        letterOfBase(word[before - 1].unicode()))
+        --before;
+    return isCapitalAt(word, before);
+}
+
 // Where the x-system text written so far ends in a consonant letter, ux
 // would be read as an English ux.
 bool followsConsonant(const Output &out)
@@ -249,7 +260,7 @@ void appendWordToXSystem(QStringView word, Output &out)
         append(out, QChar(base));
         if (letter) {
             const bool capital = QChar(letter).isUpper();
-            const bool amongCapitals = isCapitalAt(word, i - 1) || isCapitalAt(word, i + length);
+            const bool amongCapitals = isCapitalBefore(word, i) || isCapitalAt(word, i + length);
             const QChar x = capital && amongCapitals ? u'X' : u'x';
             append(out, x);
             if (!convertible) {
@@ -284,12 +295,31 @@ void appendWord(QStringView word, Direction direction, Output &out)
         appendConverted(direction, word, out);
 }
 
+// A place after a base letter and inside its run of x's goes after the run:
+// what the letter becomes is known only from the whole run ("cxx" is "cx",
+// "cxxx" "ĉx"), and what its first x's alone would make can be longer.
+qsizetype outOfXRun(QStringView word, qsizetype offset)
+{
+    qsizetype runStart = offset;
+    while (runStart > 0 && isX(word[runStart - 1].unicode()))
+        --runStart;
+    const bool inRun = runStart > 0 && letterOfBase(word[runStart - 1].unicode()) &&
+        offset < word.size() && isX(word[offset].unicode());
+    if (!inRun)
+        return offset;
+    while (offset < word.size() && isX(word[offset].unicode()))
+        ++offset;
+    return offset;
+}
+
 // Where a place `offset` code units into a word goes once the word is
 // converted: after the conversion of what stands before it.
 qsizetype movedInWord(QStringView word, qsizetype offset, Direction direction)
 {
     if (offset == 0 || isLeftAlone(word))
         return offset;
+    if (direction == Direction::FromXSystem)
+        offset = outOfXRun(word, offset);
     Output before;
     appendConverted(direction, word.first(offset), before);
     return qsizetype(before.size());
