@@ -13,7 +13,7 @@ declare -A groups=(
             desktop-file-utils appstream dpkg-dev file openbox qt6-gtk-platformtheme lintian
             wamerican wbritish wesperanto fortunes-eo
             at-spi2-core python3-pyatspi python3-xlib dbus shellcheck xfce4-clipman
-            sway wtype wl-clipboard grim time"
+            sway wtype wl-clipboard grim time clang libclang-rt-14-dev"
     [package]="dpkg-dev file"
     [windows]="cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                wine64 fonts-wine nsis zip unzip xvfb xauth xdotool xclip x11-utils imagemagick
@@ -21,7 +21,7 @@ declare -A groups=(
 )
 declare -A purposes=(
     [build]="to build the program (compiler, CMake, Qt 6, libqrencode, libpng, Hunspell and its Esperanto dictionary)"
-    [test]="to run the tests (X and Wayland sessions, word lists, packaging checks)"
+    [test]="to run the tests (X and Wayland sessions, word lists, packaging checks, clang's fuzzer)"
     [package]="to make the Debian package (dpkg-shlibdeps)"
     [windows]="to build for Windows (mingw-w64, NSIS) and test it under Wine"
 )

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test, stage by stage: an
-# ordinary build and its tests, the packages, and a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, with CMake's default
-# generator, and its tests. Each stage writes its output to a log of its own in
+# ordinary build and its tests, the packages, a build under AddressSanitizer
+# and UndefinedBehaviorSanitizer, with CMake's default generator, and its
+# tests, and the text engine's fuzz targets, built with clang. Each stage writes its output to a log of its own in
 # test-logs/ and prints one line; a stage that fails shows the end of its log
 # and ends the run. The last line says whether everything passed.
 set -uo pipefail
@@ -66,5 +66,8 @@ sanitizer_tests() {
         --label-exclude 'package|source'
 }
 stage sanitizer-tests sanitizer_tests
+# The text engine fuzzed with clang, each target for a bounded time
+# (VELNORO_FUZZ_SECONDS, 30 unless set), all at once.
+stage fuzz bash "$root/scripts/fuzz.sh"
 
 echo "test.sh: all $stages stages passed ($((SECONDS - started)) s)"

@@ -1,0 +1,42 @@
+// The filter's pieces: the x-system both ways gives the same output for any
+// cut of the text into pieces, runs without white space longer than a word
+// among them (the longest run is made short here, 64 bytes, for the cuts
+// in a run to be reached).
+#include "fuzzinput.h"
+#include "utf8conversion.h"
+
+namespace {
+
+constexpr qsizetype longestRun = 64;
+
+QByteArray inPieces(const FuzzInput &input, FileConversion conversion)
+{
+    XSystemPieces pieces(conversion, longestRun);
+    QByteArray out;
+    input.forEachPiece([&](QByteArrayView piece) { out += pieces.add(piece); });
+    return out + pieces.finish();
+}
+
+QByteArray whole(QByteArrayView text, FileConversion conversion)
+{
+    XSystemPieces pieces(conversion, longestRun);
+    return pieces.add(text) + pieces.finish();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const FuzzInput input(data, size);
+    if (firstLineNotUtf8(input.text) != 0)
+        return 0; // the filter converts nothing of such a text
+    for (const FileConversion conversion : {FileConversion::FromXSystem, FileConversion::ToXSystem}) {
+        const QByteArray joined = inPieces(input, conversion);
+        FUZZ_CHECK(joined == whole(input.text, conversion));
+        FUZZ_CHECK(firstLineNotUtf8(joined) == 0);
+    }
+    if (input.text.size() <= longestRun) // no run is cut: the whole text's conversion
+        FUZZ_CHECK(whole(input.text, FileConversion::FromXSystem) ==
+                   convertedUtf8(input.text, FileConversion::FromXSystem));
+    return 0;
+}
