@@ -2,6 +2,7 @@
 // long the text or its paragraph, and the underlines follow the view.
 #include "ambiguouswords.h"
 #include "spellcheck.h"
+#include "storedlayout.h"
 #include "tmemo.h"
 #include "wordknowledge.h"
 #include "wordunderlines.h"
@@ -38,7 +39,8 @@ struct Fixture
 {
     Fixture()
     {
-        memo.resize(741, 403);
+        const StoredLayout &stored = StoredLayout::read();
+        memo.resize(stored.memo(stored.windowSize).size());
         memo.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         new WordUnderlines(memo, spellCheck, ambiguous, dictionary);
         memo.show();

@@ -32,14 +32,17 @@ copy_then_close() {
     xdotool type --delay 30 'saluton '
     xdotool key F6
     xdotool type --delay 30 'iuj'
-    printf 'malnova' | xclip -selection clipboard -i >/dev/null 2>&1
+    # Another program's text first, seen on the clipboard before the copy:
+    # xclip takes the clipboard in the background, and on a busy machine
+    # took it after the copy it was to come before.
+    printf 'malnova' | copy_elsewhere || return 1
     xdotool mousemove --window "$window" 300 200 click 3
-    poll 10 menu_open "$pid" || { echo "the menu did not open"; return 1; }
+    poll 60 menu_open "$pid" || { echo "the menu did not open"; return 1; }
     xdotool key o # Kopii ĉi&on
-    poll 10 clipboard_holds 'saluton ĉiuj' || { echo "Kopii ĉion copied nothing"; return 1; }
+    poll 60 clipboard_holds 'saluton ĉiuj' || { echo "Kopii ĉion copied nothing"; return 1; }
     focus "$window"
     xdotool key alt+F4
-    poll 20 has_ended "$pid" || { echo "Alt+F4 did not end the program"; return 1; }
+    poll 60 has_ended "$pid" || { echo "Alt+F4 did not end the program"; return 1; }
     wait "$pid" || status=$?
     equals 0 "$status"
 }

@@ -114,9 +114,10 @@ has_window() { # PID
     [[ -n "$(windows_of "$1")" ]]
 }
 
-# A sanitizer build on a busy machine, or Wine, may take a while: up to a minute.
+# A sanitizer build on a busy machine, or Wine, may take a while: up to two
+# minutes (a deadline, not a wait: the window is taken as soon as it shows).
 window_of() { # PID
-    if ! poll 60 has_window "$1"; then
+    if ! poll 120 has_window "$1"; then
         echo "no window of process $1 appeared" >&2
         program_said >&2
         return 1
