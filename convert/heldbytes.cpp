@@ -34,7 +34,8 @@ bool HeldBytes::forEachPiece(const std::function<bool(QByteArrayView)> &piece)
             m_error = m_file->errorString();
             return false;
         }
-        QByteArray bytes(heldInMemory, Qt::Uninitialized);
+        // Read back a piece at a time, each no larger than the filter's own.
+        QByteArray bytes(readBackPiece, Qt::Uninitialized);
         while (true) {
             const qint64 read = m_file->read(bytes.data(), bytes.size());
             if (read < 0) {

@@ -16,6 +16,7 @@ class HeldBytes
 {
 public:
     static constexpr qsizetype heldInMemory = qsizetype(4) << 20;
+    static constexpr qsizetype readBackPiece = qsizetype(1) << 20;
 
     // False where the temporary file could not be written; error() says why.
     bool append(QByteArrayView bytes);
