@@ -8,6 +8,7 @@
 //   velnoro-bench convert RUNS      the x-system conversions of 10 MB, against a paste
 //   velnoro-bench dictionary RUNS   hats from the dictionary on 10 MB, against a paste, and
 //                                   keys in 10 MB with the spell-check on, against off
+//   velnoro-bench spelling RUNS     those keys alone
 //   velnoro-bench paragraph RUNS    one long paragraph pasted and typed in, the spell-check on
 //                                   against off
 //   velnoro-bench window-thread     what stays on the window's thread, on one 5 MB paragraph
@@ -318,6 +319,8 @@ int runLoad()
     return ready ? 0 : 1;
 }
 
+int runSpellingKeys(int runs, const QString &bare);
+
 // "Ĉapeligi laŭ la vortaro" on 10 MB of bare real text against a paste of it,
 // the dictionary read before; then keys in that text with the spell-check
 // on against off, in the same window.
@@ -367,10 +370,15 @@ int runDictionary(int runs)
                 "(paste) | %.3f | | <= 1.5 | %s |\n",
                 runs, h, p, h / p, h / p <= 1.5 ? "yes" : "NO");
 
-    // Two windows with the same text, the spell-check off in one and on in
-    // the other, the same keys typed in both in turns at the same place: the
-    // text each key lands in is the same. Bare words and spaces, as a writer
-    // types them, a new line every 40 keys, as in the key rows above.
+    return runSpellingKeys(runs, bare);
+}
+
+// Two windows with the same text, the spell-check off in one and on in
+// the other, the same keys typed in both in turns at the same place: the
+// text each key lands in is the same. Bare words and spaces, as a writer
+// types them, a new line every 40 keys, as in the key rows above.
+int runSpellingKeys(int runs, const QString &bare)
+{
     std::unique_ptr<TForm1> windows[2];
     for (const bool spelling : {false, true}) {
         auto &window = windows[spelling];
@@ -556,6 +564,10 @@ int main(int argc, char *argv[])
         setUpApplication(application);
         return runDictionary(count);
     }
+    if (mode == QLatin1String("spelling")) {
+        setUpApplication(application);
+        return runSpellingKeys(count, bareRealText());
+    }
     if (mode == QLatin1String("paragraph")) {
         setUpApplication(application);
         return runParagraph(count);
@@ -569,8 +581,8 @@ int main(int argc, char *argv[])
         return runConversion(count);
     }
     std::fprintf(stderr,
-                 "usage: %s keys SAMPLES | convert RUNS | dictionary RUNS | paragraph RUNS | "
-                 "window-thread | load\n",
+                 "usage: %s keys SAMPLES | convert RUNS | dictionary RUNS | spelling RUNS | "
+                 "paragraph RUNS | window-thread | load\n",
                  argv[0]);
     return 2;
 }

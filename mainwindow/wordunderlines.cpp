@@ -155,20 +155,41 @@ void WordUnderlines::update()
     if (m_spellCheck.isOn())
         appendFlagged(from, to, underlines);
     m_drawn = !underlines.isEmpty();
-    if (underlines == drawn())
+    const QList<Underline> before = drawn();
+    if (underlines == before)
         return;
+    m_selections = selectionsFor(underlines, before);
+    m_memo.setExtraSelections(m_selections);
+}
+
+// The underlines as selections: those drawn already kept as they are, new
+// ones made. A new selection costs its line's layout (a cursor placed
+// computes its x), and a key changes one or two underlines of the many in
+// view.
+QList<QTextEdit::ExtraSelection> WordUnderlines::selectionsFor(const QList<Underline> &underlines,
+                                                               const QList<Underline> &before) const
+{
+    QHash<std::pair<int, int>, qsizetype> drawnAt;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        drawnAt.insert({before[i].start, before[i].kind}, i);
     QTextDocument &document = *m_memo.document();
-    m_selections.clear();
+    QList<QTextEdit::ExtraSelection> selections;
+    selections.reserve(underlines.size());
     for (const Underline &word : underlines) {
+        const auto found = drawnAt.constFind({word.start, word.kind});
+        if (found != drawnAt.constEnd() && before[*found] == word) {
+            selections.append(m_selections[*found]);
+            continue;
+        }
         QTextCursor cursor(&document);
         cursor.setPosition(word.start);
         cursor.setPosition(word.start + word.length, QTextCursor::KeepAnchor);
-        m_selections.append(
+        selections.append(
             word.kind == Underline::Mark
                 ? underline(cursor, QTextCharFormat::DotLine, QColor(0x1c, 0x5f, 0xc8))
                 : underline(cursor, QTextCharFormat::SpellCheckUnderline, Qt::red));
     }
-    m_memo.setExtraSelections(m_selections);
+    return selections;
 }
 
 // The underlines drawn, where the text has moved them since.

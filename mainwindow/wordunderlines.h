@@ -62,6 +62,8 @@ private:
     void updateAnewSoon();
     void update();
     QList<Underline> drawn() const;
+    QList<QTextEdit::ExtraSelection> selectionsFor(const QList<Underline> &underlines,
+                                                   const QList<Underline> &before) const;
     void appendFlagged(int from, int to, QList<Underline> &underlines);
     QList<std::pair<int, int>> flaggedWords(const ShownText &shown, qsizetype typedEnd = -1) const;
 
