@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStyleHints>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -145,6 +147,34 @@ bool TMemo::viewportEvent(QEvent *event)
         break;
     }
     return QPlainTextEdit::viewportEvent(event);
+}
+
+void TMemo::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!paintedOver)
+        return;
+    QPainter painter(viewport());
+    paintedOver(painter, event->rect());
+}
+
+QRectF TMemo::blockRectInView(const QTextBlock &block) const
+{
+    return blockBoundingGeometry(block).translated(contentOffset());
+}
+
+// As Qt draws the paragraphs: from the first in view, each below the last.
+void TMemo::forEachBlockIn(
+    const QRectF &within, const std::function<void(const QTextBlock &, const QRectF &)> &each) const
+{
+    QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= within.bottom();
+         block = block.next()) {
+        const QRectF rect = blockBoundingRect(block).translated(offset);
+        offset.ry() += rect.height();
+        if (block.isVisible() && rect.bottom() >= within.top())
+            each(block, rect);
+    }
 }
 
 // X11 and Wayland ask for the menu as the right button goes down, and the

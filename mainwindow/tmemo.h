@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -64,6 +66,17 @@ public:
     // thread, seconds in a long one, while the window is to keep answering.
     void holdCaret(bool held);
 
+    // Drawn over the text, after it, in the viewport's coordinates, where
+    // the viewport is drawn: the words' underlines (wordunderlines.h).
+    using Overlay = std::function<void(QPainter &painter, const QRect &exposed)>;
+    void setOverlay(Overlay drawn) { paintedOver = std::move(drawn); }
+    // Where a paragraph stands in the viewport (walking the paragraphs from
+    // the first in view: for one, not for many), and each in view that
+    // reaches into `within`, with its place, in order.
+    QRectF blockRectInView(const QTextBlock &block) const;
+    void forEachBlockIn(const QRectF &within,
+                        const std::function<void(const QTextBlock &, const QRectF &)> &block) const;
+
 signals:
     // The text the writer typed is in the text.
     void textTyped();
@@ -73,6 +86,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -94,4 +108,5 @@ private:
     QTimer *blinkingStops = nullptr;
     // The wrapping that the form set, kept while lines break anywhere.
     std::optional<QTextOption::WrapMode> wrapWithoutLongRuns;
+    Overlay paintedOver;
 };

@@ -8,21 +8,49 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 namespace {
 
-QTextEdit::ExtraSelection underline(const QTextCursor &word, QTextCharFormat::UnderlineStyle style,
-                                    const QColor &colour)
+const QColor markColour(0x1c, 0x5f, 0xc8);
+
+// The spell-check's wave, as Qt draws it under a word: its height from
+// where the font puts an underline, a period of the golden ratio of that.
+QPixmap wave(const QFontMetricsF &metrics, const QColor &colour, qreal scale)
 {
-    QTextEdit::ExtraSelection selection;
-    selection.cursor = word;
-    selection.format.setUnderlineStyle(style);
-    selection.format.setUnderlineColor(colour);
-    return selection;
+    const qreal penWidth = std::max<qreal>(metrics.lineWidth(), 1);
+    const qreal height =
+        std::min(std::max(metrics.underlinePos(), penWidth), (metrics.descent() - 1) / 2);
+    const qreal radius = std::max<qreal>(1, std::floor(height * 2) / 2);
+    const qreal halfPeriod = std::max<qreal>(2, radius * 1.61803399);
+    const int width = int(std::ceil(100 / (2 * halfPeriod)) * (2 * halfPeriod));
+    QPainterPath path;
+    qreal x = 0;
+    qreal y = radius;
+    while (x < width) {
+        x += halfPeriod;
+        y = -y;
+        path.quadTo(x - halfPeriod / 2, y, x, 0);
+    }
+    QPixmap pixmap(QSize(width, int(std::ceil(radius * 2)) + 1) * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, penWidth));
+    painter.translate(0, radius);
+    painter.drawPath(path);
+    return pixmap;
 }
 
 } // namespace
@@ -32,6 +60,7 @@ WordUnderlines::WordUnderlines(TMemo &memo, SpellCheck &spellCheck, AmbiguousWor
     : QObject(&memo), m_memo(memo), m_viewport(memo.viewport()), m_spellCheck(spellCheck),
       m_ambiguous(ambiguous), m_dictionary(std::move(dictionary))
 {
+    memo.setOverlay([this](QPainter &painter, const QRect &exposed) { paint(painter, exposed); });
     m_settled.setSingleShot(true);
     m_settled.setInterval(0);
     connect(&m_settled, &QTimer::timeout, this, &WordUnderlines::update);
@@ -154,55 +183,184 @@ void WordUnderlines::update()
             {mark.selectionStart(), mark.selectionEnd() - mark.selectionStart(), Underline::Mark});
     if (m_spellCheck.isOn())
         appendFlagged(from, to, underlines);
+    // In the text's order, the marks among the flagged words, a mark before
+    // a wave on the same word.
+    std::sort(underlines.begin(), underlines.end(), [](const Underline &a, const Underline &b) {
+        return std::pair(a.start, a.kind) < std::pair(b.start, b.kind);
+    });
     m_drawn = !underlines.isEmpty();
     const QList<Underline> before = drawn();
     if (underlines == before)
         return;
-    m_selections = selectionsFor(underlines, before);
-    m_memo.setExtraSelections(m_selections);
+    const QList<Drawn> drawnBefore = std::exchange(m_drawnWords, drawnFor(underlines, before));
+    redrawWhereChanged(drawnBefore);
 }
 
-// The underlines as selections: those drawn already kept as they are, new
-// ones made. A new selection costs its line's layout (a cursor placed
-// computes its x), and a key changes one or two underlines of the many in
-// view.
-QList<QTextEdit::ExtraSelection> WordUnderlines::selectionsFor(const QList<Underline> &underlines,
-                                                               const QList<Underline> &before) const
+// The underlines as words: those drawn already kept as they are, new ones
+// made. A new word costs its line's layout (a cursor placed computes its
+// x), and a key changes one or two underlines of the many in view.
+QList<WordUnderlines::Drawn> WordUnderlines::drawnFor(const QList<Underline> &underlines,
+                                                      const QList<Underline> &before) const
 {
-    QHash<std::pair<int, int>, qsizetype> drawnAt;
-    for (qsizetype i = 0; i < before.size(); ++i)
-        drawnAt.insert({before[i].start, before[i].kind}, i);
+    // Both in the text's order: walked side by side.
     QTextDocument &document = *m_memo.document();
-    QList<QTextEdit::ExtraSelection> selections;
-    selections.reserve(underlines.size());
+    QList<Drawn> words;
+    words.reserve(underlines.size());
+    qsizetype old = 0;
     for (const Underline &word : underlines) {
-        const auto found = drawnAt.constFind({word.start, word.kind});
-        if (found != drawnAt.constEnd() && before[*found] == word) {
-            selections.append(m_selections[*found]);
+        while (old < before.size() &&
+               std::pair(before[old].start, before[old].kind) < std::pair(word.start, word.kind))
+            ++old;
+        qsizetype same = old;
+        while (same < before.size() && before[same].start == word.start && !(before[same] == word))
+            ++same;
+        if (same < before.size() && before[same] == word) {
+            words.append(m_drawnWords[same]);
             continue;
         }
         QTextCursor cursor(&document);
         cursor.setPosition(word.start);
         cursor.setPosition(word.start + word.length, QTextCursor::KeepAnchor);
-        selections.append(
-            word.kind == Underline::Mark
-                ? underline(cursor, QTextCharFormat::DotLine, QColor(0x1c, 0x5f, 0xc8))
-                : underline(cursor, QTextCharFormat::SpellCheckUnderline, Qt::red));
+        words.append({cursor, word.kind == Underline::Mark});
     }
-    return selections;
+    return words;
+}
+
+// Where an underline came or went, its lines are drawn again.
+void WordUnderlines::redrawWhereChanged(const QList<Drawn> &before)
+{
+    // As update() orders them: by place, a mark before a wave.
+    const auto span = [](const Drawn &word) {
+        return std::tuple(word.word.selectionStart(), !word.isMark, word.word.selectionEnd());
+    };
+    QWidget &viewport = *m_memo.viewport();
+    const QRectF view = viewport.rect();
+    const auto redraw = [&](const Drawn &word) {
+        for (const QRectF &line : lineRects(word.word, view))
+            viewport.update(line.toAlignedRect().adjusted(-1, -1, 1, 2));
+    };
+    // Both in the text's order: what stands in one and not in the other.
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < m_drawnWords.size() || j < before.size()) {
+        if (j == before.size() ||
+            (i < m_drawnWords.size() && span(m_drawnWords[i]) < span(before[j]))) {
+            redraw(m_drawnWords[i++]);
+        } else if (i == m_drawnWords.size() || span(before[j]) < span(m_drawnWords[i])) {
+            redraw(before[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+}
+
+// The rects under a word where it stands in view, one for each of its lines
+// that lies within `within`: from the baseline to the bottom of the line.
+QList<QRectF> WordUnderlines::lineRects(const QTextCursor &word, const QRectF &within) const
+{
+    const QTextBlock block = m_memo.document()->findBlock(word.selectionStart());
+    if (!block.isValid() || !block.isVisible())
+        return {};
+    const QRectF blockRect = m_memo.blockRectInView(block);
+    if (!blockRect.intersects(within))
+        return {};
+    return lineRects(word, block, blockRect, within);
+}
+
+QList<QRectF> WordUnderlines::lineRects(const QTextCursor &word, const QTextBlock &block,
+                                        const QRectF &blockRect, const QRectF &within) const
+{
+    const int start = word.selectionStart();
+    const int end = word.selectionEnd();
+    if (end <= start)
+        return {};
+    const QTextLayout &layout = *block.layout();
+    const QPointF origin = blockRect.topLeft() + layout.position();
+    const int from = start - block.position();
+    const int to = std::min(end - block.position(), block.length() - 1);
+    QList<QRectF> rects;
+    for (int i = std::max(0, layout.lineForTextPosition(from).lineNumber()); i < layout.lineCount();
+         ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.textStart() >= to)
+            break;
+        const int first = std::max(from, line.textStart());
+        const int last = std::min(to, line.textStart() + line.textLength());
+        const qreal top = origin.y() + line.y();
+        if (top > within.bottom() || top + line.height() < within.top() || last <= first)
+            continue;
+        const qreal left = origin.x() + line.cursorToX(first);
+        const qreal right = origin.x() + line.cursorToX(last);
+        const qreal baseline = top + line.ascent();
+        rects.append(QRectF(left, baseline, right - left, line.descent()));
+    }
+    return rects;
+}
+
+// The underlines of the words in the part of the view that is drawn.
+void WordUnderlines::paint(QPainter &painter, const QRect &exposed) const
+{
+    if (m_drawnWords.isEmpty())
+        return;
+    const QFontMetricsF metrics(m_memo.font());
+    const qreal scale = painter.device()->devicePixelRatioF();
+    const std::pair<qreal, qreal> waveFor{m_memo.font().pointSizeF(), scale};
+    if (m_waveFor != waveFor) {
+        m_wave = wave(metrics, Qt::red, scale);
+        m_waveFor = waveFor;
+    }
+    const QPixmap &spellingWave = m_wave;
+    const qreal underline = std::max<qreal>(metrics.underlinePos(), 1);
+    QPen dots(markColour, std::max<qreal>(metrics.lineWidth(), 1), Qt::DotLine);
+    // The words are in the text's order: those of each paragraph drawn are
+    // found by halves, not by looking at all.
+    const auto endsAfter = [](const Drawn &word, int position) {
+        return word.word.selectionEnd() <= position;
+    };
+    const QRectF within = exposed;
+    m_memo.forEachBlockIn(within, [&](const QTextBlock &block, const QRectF &blockRect) {
+        const int blockEnd = block.position() + block.length();
+        for (auto word = std::lower_bound(m_drawnWords.begin(), m_drawnWords.end(),
+                                          block.position(), endsAfter);
+             word != m_drawnWords.end() && word->word.selectionStart() < blockEnd; ++word)
+            paintWord(painter, *word, lineRects(word->word, block, blockRect, within), spellingWave,
+                      dots, underline, scale);
+    });
+}
+
+void WordUnderlines::paintWord(QPainter &painter, const Drawn &word, const QList<QRectF> &lines,
+                               const QPixmap &spellingWave, const QPen &dots, qreal underline,
+                               qreal scale)
+{
+    {
+        for (const QRectF &line : lines) {
+            if (word.isMark) {
+                painter.setPen(dots);
+                const qreal y = line.top() + underline;
+                painter.drawLine(QPointF(line.left(), y), QPointF(line.right(), y));
+                continue;
+            }
+            painter.save();
+            painter.translate(0, line.top() + 1);
+            painter.setBrushOrigin(line.left(), 0);
+            painter.fillRect(QRectF(line.left(), 0, line.width(),
+                                    std::min<qreal>(spellingWave.height() / scale, line.height())),
+                             spellingWave);
+            painter.restore();
+        }
+    }
 }
 
 // The underlines drawn, where the text has moved them since.
 QList<WordUnderlines::Underline> WordUnderlines::drawn() const
 {
     QList<Underline> underlines;
-    underlines.reserve(m_selections.size());
-    for (const QTextEdit::ExtraSelection &selection : m_selections) {
-        const QTextCursor &word = selection.cursor;
+    underlines.reserve(m_drawnWords.size());
+    for (const Drawn &drawn : m_drawnWords) {
+        const QTextCursor &word = drawn.word;
         underlines.append({word.selectionStart(), word.selectionEnd() - word.selectionStart(),
-                           selection.format.underlineStyle() == QTextCharFormat::DotLine
-                               ? Underline::Mark
-                               : Underline::Flagged});
+                           drawn.isMark ? Underline::Mark : Underline::Flagged});
     }
     return underlines;
 }

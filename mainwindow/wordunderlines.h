@@ -2,7 +2,8 @@
 
 #include <QHash>
 #include <QObject>
-#include <QTextEdit>
+#include <QPixmap>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <functional>
@@ -18,8 +19,10 @@ class WordKnowledge;
 // text that the window shows is checked, again whenever it scrolls or
 // changes, and of a long paragraph only its lines in view: a paste, a key
 // or a scroll in a text of many megabytes costs no more with the check on.
-// The underlines are the text area's extra selections, drawn over the text:
-// the text itself and its undo steps never change. The word being typed is
+// The underlines are drawn over the text, after it, only where the view is
+// drawn: the text itself and its undo steps never change (the text area's
+// extra selections would draw the same, at the cost of a second drawing of
+// each underlined word's line at every key). The word being typed is
 // checked once the caret leaves its end.
 class WordUnderlines : public QObject
 {
@@ -31,6 +34,15 @@ public:
                    Dictionary dictionary);
 
     struct ShownText;
+
+    // The underlines drawn, each as the word (a selection that the text
+    // moves as it changes) and its kind of line, in the text's order.
+    struct Drawn
+    {
+        QTextCursor word;
+        bool isMark; // dotted, a word with several readings; else the wave
+    };
+    const QList<Drawn> &drawnWords() const { return m_drawnWords; }
 
 private:
     // An underline as places in the text.
@@ -62,8 +74,15 @@ private:
     void updateAnewSoon();
     void update();
     QList<Underline> drawn() const;
-    QList<QTextEdit::ExtraSelection> selectionsFor(const QList<Underline> &underlines,
-                                                   const QList<Underline> &before) const;
+    QList<Drawn> drawnFor(const QList<Underline> &underlines, const QList<Underline> &before) const;
+    void paint(QPainter &painter, const QRect &exposed) const;
+    static void paintWord(QPainter &painter, const Drawn &word, const QList<QRectF> &lines,
+                          const QPixmap &spellingWave, const QPen &dots, qreal underline,
+                          qreal scale);
+    QList<QRectF> lineRects(const QTextCursor &word, const QRectF &within) const;
+    QList<QRectF> lineRects(const QTextCursor &word, const QTextBlock &block,
+                            const QRectF &blockRect, const QRectF &within) const;
+    void redrawWhereChanged(const QList<Drawn> &before);
     void appendFlagged(int from, int to, QList<Underline> &underlines);
     QList<std::pair<int, int>> flaggedWords(const ShownText &shown, qsizetype typedEnd = -1) const;
 
@@ -81,10 +100,13 @@ private:
     bool m_stale = false;
     // Where the text typed last ends, while the caret is there.
     int m_typedEnd = -1;
-    // The underlines set, whose places the text moves as it changes.
-    QList<QTextEdit::ExtraSelection> m_selections;
+    // The underlines drawn, whose places the text moves as it changes.
+    QList<Drawn> m_drawnWords;
     // The flagged words of lines read before, by the line's text; asked
     // anew when the spell-check changes (an ignored word).
     QHash<QString, QList<std::pair<int, int>>> m_flaggedInLine;
     bool m_drawn = false;
+    // The wave, drawn once for a size of the text and of its pixels.
+    mutable QPixmap m_wave;
+    mutable std::pair<qreal, qreal> m_waveFor{-1, -1};
 };

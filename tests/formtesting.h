@@ -3,6 +3,7 @@
 #include "backgroundcommand.h"
 #include "storedlayout.h"
 #include "tform1.h"
+#include "wordunderlines.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -200,3 +201,11 @@ protected:
         return false;
     }
 };
+
+// The underlines drawn over a text area, as its WordUnderlines keeps them,
+// in the text's order.
+inline QList<WordUnderlines::Drawn> drawnUnderlines(const QPlainTextEdit &memo)
+{
+    const auto *underlines = memo.findChild<WordUnderlines *>();
+    return underlines ? underlines->drawnWords() : QList<WordUnderlines::Drawn>();
+}

@@ -36,9 +36,9 @@ QMenu *menuAtWord(TForm1 &form, int position)
 QStringList underlined(const QPlainTextEdit &memo, QTextCharFormat::UnderlineStyle style)
 {
     QStringList words;
-    for (const QTextEdit::ExtraSelection &selection : memo.extraSelections()) {
-        if (selection.format.underlineStyle() == style)
-            words << selection.cursor.selectedText();
+    for (const WordUnderlines::Drawn &drawn : drawnUnderlines(memo)) {
+        if (drawn.isMark == (style == QTextCharFormat::DotLine))
+            words << drawn.word.selectedText();
     }
     return words;
 }
@@ -256,8 +256,8 @@ void TestDictionaryTools::marksOfASelectionStandOnItsWords()
     QCOMPARE(memo.toPlainText(), u"sin kaj paĝon sin"_qs);
     QTRY_COMPARE(dotted(memo), QStringList({u"paĝon"_qs, u"sin"_qs}));
     QList<int> starts;
-    for (const QTextEdit::ExtraSelection &selection : memo.extraSelections())
-        starts << selection.cursor.selectionStart();
+    for (const WordUnderlines::Drawn &drawn : drawnUnderlines(memo))
+        starts << drawn.word.selectionStart();
     QCOMPARE(starts, QList<int>({8, 14}));
 }
 
@@ -342,10 +342,10 @@ void TestDictionaryTools::onlyTheShownTextIsChecked()
     turnSpellCheckOn(*form);
     QTRY_VERIFY(!waved(memo).isEmpty());
     QVERIFY(waved(memo).size() < 200);
-    QCOMPARE(memo.extraSelections().first().cursor.block().blockNumber(), 0);
+    QCOMPARE(drawnUnderlines(memo).first().word.block().blockNumber(), 0);
 
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
-    QTRY_COMPARE(memo.extraSelections().last().cursor.block().blockNumber(), 4999);
+    QTRY_COMPARE(drawnUnderlines(memo).last().word.block().blockNumber(), 4999);
     QVERIFY(waved(memo).size() < 200);
 }
 
@@ -431,7 +431,7 @@ void TestDictionaryTools::noDictionarySaysSoOnce()
             }).isEmpty());
     QCOMPARE(memo.toPlainText(), u"Cu vi sxatas gin?"_qs);
     QVERIFY(!tools.spellCheck().isOn());
-    QVERIFY(memo.extraSelections().isEmpty());
+    QVERIFY(drawnUnderlines(memo).isEmpty());
 }
 
 QTEST_MAIN(TestDictionaryTools)

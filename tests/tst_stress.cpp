@@ -150,7 +150,7 @@ void TestStress::everyWritingAidOnAWordOfAMillionLetters()
     };
 
     trigger(checkSpellingItem(), 0);
-    QTRY_VERIFY(!memo.extraSelections().isEmpty());
+    QTRY_VERIFY(!drawnUnderlines(memo).isEmpty());
     // The menu at the word: no suggestion for it, and nothing changed.
     trigger(copyAllItem(), 3 + 10);
     QVERIFY(wordStays());

@@ -1,6 +1,7 @@
 // The underlines of the text area: only the words in view are read, however
 // long the text or its paragraph, and the underlines follow the view.
 #include "ambiguouswords.h"
+#include "formtesting.h"
 #include "spellcheck.h"
 #include "storedlayout.h"
 #include "tmemo.h"
@@ -53,9 +54,9 @@ struct Fixture
 QStringList underlined(const TMemo &memo, QTextCharFormat::UnderlineStyle style)
 {
     QStringList words;
-    for (const QTextEdit::ExtraSelection &selection : memo.extraSelections()) {
-        if (selection.format.underlineStyle() == style)
-            words << selection.cursor.selectedText();
+    for (const WordUnderlines::Drawn &drawn : drawnUnderlines(memo)) {
+        if (drawn.isMark == (style == QTextCharFormat::DotLine))
+            words << drawn.word.selectedText();
     }
     return words;
 }
@@ -177,14 +178,14 @@ void TestWordUnderlines::underlinesFollowTheViewInALongParagraph()
     fixture.spellCheck.setOn(true);
     QScrollBar &bar = *memo.verticalScrollBar();
     bar.setValue(bar.maximum() / 2);
-    QTRY_VERIFY(!memo.extraSelections().isEmpty());
+    QTRY_VERIFY(!drawnUnderlines(memo).isEmpty());
     const auto [from, to] = memo.shownRange();
     QVERIFY(from > memo.document()->characterCount() / 4);
     QVERIFY(to > from);
-    const QList<QTextEdit::ExtraSelection> underlines = memo.extraSelections();
-    for (const QTextEdit::ExtraSelection &underline : underlines) {
-        QVERIFY(underline.cursor.selectionStart() >= from - 32);
-        QVERIFY(underline.cursor.selectionEnd() <= to + 32);
+    const QList<WordUnderlines::Drawn> underlines = drawnUnderlines(memo);
+    for (const WordUnderlines::Drawn &underline : underlines) {
+        QVERIFY(underline.word.selectionStart() >= from - 32);
+        QVERIFY(underline.word.selectionEnd() <= to + 32);
     }
     // The words in view, each once: some four in every line shown.
     QVERIFY(underlines.size() > 10);
@@ -221,10 +222,10 @@ void TestWordUnderlines::marksOfALongParagraphAreThoseInView()
         marks.append({4 * i, 3, {u"sin"_qs, u"ŝin"_qs}});
     fixture.ambiguous.markAnew(0, int(text.size()), marks);
     QTRY_VERIFY(!underlined(memo, QTextCharFormat::DotLine).isEmpty());
-    QVERIFY(memo.extraSelections().size() < 1000);
+    QVERIFY(drawnUnderlines(memo).size() < 1000);
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
-    QTRY_VERIFY(memo.extraSelections().last().cursor.selectionEnd() == int(text.size()));
-    QVERIFY(memo.extraSelections().size() < 1000);
+    QTRY_VERIFY(drawnUnderlines(memo).last().word.selectionEnd() == int(text.size()));
+    QVERIFY(drawnUnderlines(memo).size() < 1000);
 }
 
 QTEST_MAIN(TestWordUnderlines)
