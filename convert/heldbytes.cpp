@@ -12,8 +12,7 @@ bool HeldBytes::append(QByteArrayView bytes)
 bool HeldBytes::spill()
 {
     if (!m_file) {
-        m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() +
-                                                  u"/velnoro-convert-XXXXXX"_qs);
+        m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/velnoro-convert-XXXXXX"_qs);
         if (!m_file->open()) {
             m_error = m_file->errorString();
             return false;

@@ -220,7 +220,8 @@ public:
     {
         if (m_options.conversion == FileConversion::Hats && !dictionaryIsReady())
             return fileFailed;
-        const QStringList files = m_options.files.isEmpty() ? QStringList{u"-"_qs} : m_options.files;
+        const QStringList files =
+            m_options.files.isEmpty() ? QStringList{u"-"_qs} : m_options.files;
         for (const QString &file : files) {
             convertOne(file);
             if (m_outputFailed)
@@ -286,8 +287,8 @@ private:
             ? convertHats(source, held, write)
             : convertXSystem(source, held, rewrite ? write : Write(), write);
         source.close();
-        report(outcome, name, shownName, outcome == Outcome::NotRead ? source.error() : held.error(),
-               rewrite);
+        report(outcome, name, shownName,
+               outcome == Outcome::NotRead ? source.error() : held.error(), rewrite);
     }
 
     // What became of a file; `error` says why it could not be read or held.
@@ -330,14 +331,14 @@ private:
     // the text goes to standard output, the output is held until the whole
     // text has proved UTF-8: nothing is written for a text that is not.
     // (A file rewritten in place writes to its new file, which is dropped.)
-    Outcome convertXSystem(Source &source, HeldBytes &held, const Write &direct,
-                           const Write &write)
+    Outcome convertXSystem(Source &source, HeldBytes &held, const Write &direct, const Write &write)
     {
         Utf8Check check;
         XSystemPieces pieces(m_options.conversion);
         bool notUtf8 = false;
         bool kept = true;
-        const Write keep = direct ? direct : Write([&](QByteArrayView bytes) { return held.append(bytes); });
+        const Write keep =
+            direct ? direct : Write([&](QByteArrayView bytes) { return held.append(bytes); });
         const bool read = source.forEachPiece([&](QByteArrayView piece) {
             notUtf8 = !check.add(piece);
             return !notUtf8 && (kept = keep(pieces.add(piece)));
@@ -382,7 +383,8 @@ private:
         if (!kept)
             return Outcome::NotHeld;
         bool written = true;
-        if (!held.forEachPiece([&](QByteArrayView piece) { return written = write(pieces.add(piece)); }))
+        if (!held.forEachPiece(
+                [&](QByteArrayView piece) { return written = write(pieces.add(piece)); }))
             return Outcome::NotHeld;
         return written && write(pieces.finish()) ? Outcome::Converted : Outcome::NotWritten;
     }

@@ -32,9 +32,8 @@ void TestSentenceContext::sentenceEnds_data()
         << u"a"_qs.repeated(longestSentence) + u" b"_qs << int(longestSentence) + 1;
     QTest::newRow("a run without white space is cut")
         << QString(longestUnbrokenSentence + 10, u'a') << int(longestUnbrokenSentence);
-    QTest::newRow("not inside a surrogate pair")
-        << QString(longestUnbrokenSentence - 1, u'a') + u"😀"_qs + u"aa"_qs
-        << int(longestUnbrokenSentence + 1);
+    QTest::newRow("not inside a surrogate pair") << QString(longestUnbrokenSentence - 1, u'a') +
+            u"😀"_qs + u"aa"_qs << int(longestUnbrokenSentence + 1);
 }
 
 void TestSentenceContext::sentenceEnds()

@@ -189,7 +189,8 @@ QByteArray convertedInPieces(const QByteArray &text, FileConversion conversion, 
     XSystemPieces pieces(conversion, longestWord);
     QByteArray joined;
     for (qsizetype at = 0; at < text.size(); at += size)
-        joined += pieces.add(QByteArrayView(text).sliced(at).first(std::min(size, text.size() - at)));
+        joined +=
+            pieces.add(QByteArrayView(text).sliced(at).first(std::min(size, text.size() - at)));
     return joined + pieces.finish();
 }
 

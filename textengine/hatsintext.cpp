@@ -181,9 +181,8 @@ public:
             const QStringView word = sentence.sliced(start, length);
             if (!isReadable(word))
                 return;
-            const WordReading &reading = cache.find(word, [&] {
-                return readWord(word.toString(), dictionary, Typed::BareOrHSystem);
-            });
+            const WordReading &reading = cache.find(
+                word, [&] { return readWord(word.toString(), dictionary, Typed::BareOrHSystem); });
             m_pairs += readsAsPair(word, reading);
             m_bare += readsAsBare(word, reading);
         });
@@ -573,14 +572,14 @@ HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, q
     return Restorer(text, dictionary, nullptr, position, progress).run();
 }
 
-HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
-                         const TextHats &kind)
+HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, const TextHats &kind)
 {
     return Restorer(text, dictionary, &kind, nullptr, nullptr).run();
 }
 
 struct HatsSurvey::Count : HatsCount
-{ };
+{
+};
 
 HatsSurvey::HatsSurvey(const WordKnowledge &dictionary)
     : m_dictionary(dictionary), m_count(std::make_unique<Count>())

@@ -187,9 +187,9 @@ void appendXSystemWords(QByteArrayView bytes, qsizetype &at, FileConversion conv
         qsizetype wordStart = at;
         while (wordStart < size && (kindOf(data[wordStart]) & Space))
             ++wordStart;
-        const FileWord word =
-            wordStart < size ? fileWordAt(bytes, wordStart, converts, longest, complete)
-                             : FileWord{size, false};
+        const FileWord word = wordStart < size
+            ? fileWordAt(bytes, wordStart, converts, longest, complete)
+            : FileWord{size, false};
         if (word.end < 0)
             break;
         out.append(data + at, wordStart - at);
@@ -321,7 +321,8 @@ namespace {
 qsizetype wholeCharacters(QByteArrayView bytes)
 {
     qsizetype lead = bytes.size();
-    while (lead > 0 && bytes.size() - lead < 4 && isContinuation(static_cast<unsigned char>(bytes[lead - 1])))
+    while (lead > 0 && bytes.size() - lead < 4 &&
+           isContinuation(static_cast<unsigned char>(bytes[lead - 1])))
         --lead;
     if (lead == 0)
         return bytes.size();

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const FuzzInput input(data, size);
     if (firstLineNotUtf8(input.text) != 0)
         return 0; // the filter converts nothing of such a text
-    for (const FileConversion conversion : {FileConversion::FromXSystem, FileConversion::ToXSystem}) {
+    for (const FileConversion conversion :
+         {FileConversion::FromXSystem, FileConversion::ToXSystem}) {
         const QByteArray joined = inPieces(input, conversion);
         FUZZ_CHECK(joined == whole(input.text, conversion));
         FUZZ_CHECK(firstLineNotUtf8(joined) == 0);
