@@ -70,8 +70,9 @@ WordUnderlines::WordUnderlines(TMemo &memo, SpellCheck &spellCheck, AmbiguousWor
             updateSoon();
     };
     connect(memo.document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) {
+            [this](int position, int removed, int added) {
                 ++m_edits;
+                m_lastEdit = {position, removed, added, m_memo.isTyping()};
                 m_typedEnd = m_memo.isTyping() ? position + added : -1;
             });
     // The caret leaves the word typed: it is a word now, to be checked.
@@ -175,7 +176,11 @@ void WordUnderlines::update()
     const ViewState view{from, to, m_edits};
     if (view == m_lastView && !m_stale)
         return;
+    const bool typedOn = !m_stale && onlyTypedOnInWord(view);
     m_lastView = view;
+    m_typedEndAtUpdate = m_typedEnd;
+    if (typedOn)
+        return;
     m_stale = false;
     QList<Underline> underlines;
     for (const QTextCursor &mark : m_ambiguous.marksBetween(from, to))
@@ -194,6 +199,36 @@ void WordUnderlines::update()
         return;
     const QList<Drawn> drawnBefore = std::exchange(m_drawnWords, drawnFor(underlines, before));
     redrawWhereChanged(drawnBefore);
+}
+
+// Since the last update, letters typed at the end of the word being typed
+// and nothing else, the view where it was: no underline changes. The word
+// is not checked while it is typed, and a word all of letters from the
+// white space before it stands alone (no "foo." before it, which the
+// letters could make a file name).
+bool WordUnderlines::onlyTypedOnInWord(const ViewState &view) const
+{
+    const Edit &edit = m_lastEdit;
+    if (view.edits != m_lastView.edits + 1 || !edit.typed || edit.removed != 0 ||
+        edit.position != m_typedEndAtUpdate || m_typedEnd != edit.position + edit.added ||
+        m_memo.textCursor().position() != m_typedEnd || view.from != m_lastView.from ||
+        view.to != m_lastView.to + edit.added)
+        return false;
+    const QTextDocument &document = *m_memo.document();
+    const auto isLetter = [](QChar c) { return c.isLetter() || c.isMark(); };
+    for (int i = edit.position; i < m_typedEnd; ++i) {
+        if (!isLetter(document.characterAt(i)))
+            return false;
+    }
+    constexpr int longestLookedAt = 64;
+    for (int i = edit.position - 1; i >= std::max(0, edit.position - longestLookedAt); --i) {
+        const QChar c = document.characterAt(i);
+        if (c.isSpace())
+            return true;
+        if (!isLetter(c))
+            return false;
+    }
+    return edit.position <= longestLookedAt;
 }
 
 // The underlines as words: those drawn already kept as they are, new ones

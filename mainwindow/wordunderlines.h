@@ -70,6 +70,15 @@ private:
 
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The text's last change: where, how much, and whether typed.
+    struct Edit
+    {
+        int position = -1;
+        int removed = 0;
+        int added = 0;
+        bool typed = false;
+    };
+    bool onlyTypedOnInWord(const ViewState &view) const;
     void updateSoon();
     void updateAnewSoon();
     void update();
@@ -97,6 +106,9 @@ private:
     QTimer m_settled;
     quint64 m_edits = 0;
     ViewState m_lastView;
+    Edit m_lastEdit;
+    // Where the word being typed ended at the last update.
+    int m_typedEndAtUpdate = -1;
     bool m_stale = false;
     // Where the text typed last ends, while the caret is there.
     int m_typedEnd = -1;

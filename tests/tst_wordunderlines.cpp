@@ -105,6 +105,8 @@ private slots:
     void init();
     void onlyTheWordsInViewAreRead_data();
     void onlyTheWordsInViewAreRead();
+    void theWordTypedIsCheckedOnceLeft_data();
+    void theWordTypedIsCheckedOnceLeft();
     void underlinesFollowTheViewInALongParagraph();
     void aWordOfAMillionLettersIsReadAsNone();
     void marksOfALongParagraphAreThoseInView();
@@ -165,6 +167,49 @@ void TestWordUnderlines::onlyTheWordsInViewAreRead()
     QVERIFY2(read < aFewViewsOfWords, qPrintable(QString::number(read)));
     for (const QString &word : waved(memo))
         QVERIFY2(word.contains(u'x'), qPrintable(word));
+}
+
+void TestWordUnderlines::theWordTypedIsCheckedOnceLeft_data()
+{
+    QTest::addColumn<QString>("before"); // in the text, the caret after it
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("underlined");
+    QTest::newRow("the word being typed") << QString() << "axb cxd" << QStringList{u"axb"_qs};
+    QTest::newRow("and once a space ends it")
+        << QString() << "axb cxd " << QStringList{u"axb"_qs, u"cxd"_qs};
+    QTest::newRow("before a letter makes a file name of it")
+        << QString() << "fox." << QStringList{u"fox"_qs};
+    QTest::newRow("a letter that makes a file name of the chunk")
+        << QString() << "fox.t" << QStringList();
+    QTest::newRow("and letters typed on in it") << QString() << "fox.txt" << QStringList();
+    QTest::newRow("typed on at a word's end after the caret came there") << "axb"
+                                                                         << "c" << QStringList();
+    QTest::newRow("typed on in the word after the caret came there") << "yyy axb"
+                                                                     << "cd" << QStringList();
+}
+
+// Each key has the words underlined as they now stand, also where letters
+// typed at the end of the word being typed change no other word.
+void TestWordUnderlines::theWordTypedIsCheckedOnceLeft()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, underlined);
+    Fixture fixture;
+    TMemo &memo = fixture.memo;
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    fixture.spellCheck.setOn(true);
+    if (!before.isEmpty()) {
+        memo.setPlainText(before);
+        QTRY_VERIFY(!waved(memo).isEmpty());
+        memo.moveCursor(QTextCursor::End);
+    }
+    // As a writer types: the underlines worked out after each key.
+    for (const QChar key : typed) {
+        QTest::keyClicks(&memo, QString(key));
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(waved(memo), underlined);
 }
 
 // Scrolled into the middle of one paragraph, the words underlined are
