@@ -24,6 +24,33 @@ namespace {
 
 const QColor markColour(0x1c, 0x5f, 0xc8);
 
+// Lines longer than this are read in their part in view, not remembered,
+// and their underlines drawn by Qt.
+constexpr int longestRememberedLine = 4096;
+constexpr qsizetype mostRememberedLines = 4096;
+
+bool isInLongParagraph(const QTextBlock &block)
+{
+    return block.length() > longestRememberedLine;
+}
+
+// The line that holds a place of the paragraph, found by halves: Qt's own
+// look-up walks the lines one by one, hundreds of thousands of them in a
+// pasted paragraph of megabytes.
+int lineAt(const QTextLayout &layout, int position)
+{
+    int first = 0;
+    int last = layout.lineCount() - 1;
+    while (first < last) {
+        const int middle = first + (last - first + 1) / 2;
+        if (layout.lineAt(middle).textStart() <= position)
+            first = middle;
+        else
+            last = middle - 1;
+    }
+    return std::max(first, 0);
+}
+
 // The spell-check's wave, as Qt draws it under a word: its height from
 // where the font puts an underline, a period of the golden ratio of that.
 QPixmap wave(const QFontMetricsF &metrics, const QColor &colour, qreal scale)
@@ -135,14 +162,6 @@ bool WordUnderlines::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-namespace {
-
-// Lines longer than this are read in their part in view, not remembered.
-constexpr int longestRememberedLine = 4096;
-constexpr qsizetype mostRememberedLines = 4096;
-
-} // namespace
-
 // The text shown, widened to the white space at both ends where that is
 // near; `cutBefore` and `cutAfter` where it is not, and the chunk at that
 // end is only part of one.
@@ -199,6 +218,29 @@ void WordUnderlines::update()
         return;
     const QList<Drawn> drawnBefore = std::exchange(m_drawnWords, drawnFor(underlines, before));
     redrawWhereChanged(drawnBefore);
+    setLongParagraphsSelections();
+}
+
+// In a paragraph longer than a few lines, the underlines are Qt's extra
+// selections, drawn as Qt draws the text: placing one over it afterwards
+// would have Qt work through the whole paragraph's characters again at
+// every paint (QTextLine::cursorToX asks for them all).
+void WordUnderlines::setLongParagraphsSelections()
+{
+    const QTextDocument &document = *m_memo.document();
+    QList<QTextEdit::ExtraSelection> selections;
+    for (const Drawn &drawn : std::as_const(m_drawnWords)) {
+        if (!isInLongParagraph(document.findBlock(drawn.word.selectionStart())))
+            continue;
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = drawn.word;
+        selection.format.setUnderlineStyle(drawn.isMark ? QTextCharFormat::DotLine
+                                                        : QTextCharFormat::SpellCheckUnderline);
+        selection.format.setUnderlineColor(drawn.isMark ? markColour : QColor(Qt::red));
+        selections.append(selection);
+    }
+    if (!selections.isEmpty() || !m_memo.extraSelections().isEmpty())
+        m_memo.setExtraSelections(selections);
 }
 
 // Since the last update, letters typed at the end of the word being typed
@@ -295,7 +337,7 @@ void WordUnderlines::redrawWhereChanged(const QList<Drawn> &before)
 QList<QRectF> WordUnderlines::lineRects(const QTextCursor &word, const QRectF &within) const
 {
     const QTextBlock block = m_memo.document()->findBlock(word.selectionStart());
-    if (!block.isValid() || !block.isVisible())
+    if (!block.isValid() || !block.isVisible() || isInLongParagraph(block))
         return {};
     const QRectF blockRect = m_memo.blockRectInView(block);
     if (!blockRect.intersects(within))
@@ -315,8 +357,7 @@ QList<QRectF> WordUnderlines::lineRects(const QTextCursor &word, const QTextBloc
     const int from = start - block.position();
     const int to = std::min(end - block.position(), block.length() - 1);
     QList<QRectF> rects;
-    for (int i = std::max(0, layout.lineForTextPosition(from).lineNumber()); i < layout.lineCount();
-         ++i) {
+    for (int i = lineAt(layout, from); i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         if (line.textStart() >= to)
             break;
@@ -355,6 +396,8 @@ void WordUnderlines::paint(QPainter &painter, const QRect &exposed) const
     };
     const QRectF within = exposed;
     m_memo.forEachBlockIn(within, [&](const QTextBlock &block, const QRectF &blockRect) {
+        if (isInLongParagraph(block))
+            return;
         const int blockEnd = block.position() + block.length();
         for (auto word = std::lower_bound(m_drawnWords.begin(), m_drawnWords.end(),
                                           block.position(), endsAfter);

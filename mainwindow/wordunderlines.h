@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -22,8 +23,9 @@ class WordKnowledge;
 // The underlines are drawn over the text, after it, only where the view is
 // drawn: the text itself and its undo steps never change (the text area's
 // extra selections would draw the same, at the cost of a second drawing of
-// each underlined word's line at every key). The word being typed is
-// checked once the caret leaves its end.
+// each underlined word's line at every key); in a paragraph longer than a
+// few lines they are the extra selections, which Qt draws with the text.
+// The word being typed is checked once the caret leaves its end.
 class WordUnderlines : public QObject
 {
     Q_OBJECT
@@ -92,6 +94,7 @@ private:
     QList<QRectF> lineRects(const QTextCursor &word, const QTextBlock &block,
                             const QRectF &blockRect, const QRectF &within) const;
     void redrawWhereChanged(const QList<Drawn> &before);
+    void setLongParagraphsSelections();
     void appendFlagged(int from, int to, QList<Underline> &underlines);
     QList<std::pair<int, int>> flaggedWords(const ShownText &shown, qsizetype typedEnd = -1) const;
 

@@ -108,6 +108,8 @@ private slots:
     void theWordTypedIsCheckedOnceLeft_data();
     void theWordTypedIsCheckedOnceLeft();
     void underlinesFollowTheViewInALongParagraph();
+    void aLongParagraphsUnderlinesAreQtsSelections_data();
+    void aLongParagraphsUnderlinesAreQtsSelections();
     void aWordOfAMillionLettersIsReadAsNone();
     void marksOfALongParagraphAreThoseInView();
 };
@@ -239,6 +241,31 @@ void TestWordUnderlines::underlinesFollowTheViewInALongParagraph()
 
 // A run of a million letters without a space: no word the dictionary could
 // know, read at the cost of the view alone, and nothing drawn under it.
+void TestWordUnderlines::aLongParagraphsUnderlinesAreQtsSelections_data()
+{
+    QTest::addColumn<bool>("oneParagraph");
+    QTest::newRow("lines: drawn over the text") << false;
+    QTest::newRow("one paragraph: Qt's selections") << true;
+}
+
+// Over a long paragraph, an underline drawn after the text would have Qt
+// read the whole paragraph again at each paint: there the underlines are
+// the text area's extra selections, the same words.
+void TestWordUnderlines::aLongParagraphsUnderlinesAreQtsSelections()
+{
+    QFETCH(bool, oneParagraph);
+    Fixture fixture;
+    TMemo &memo = fixture.memo;
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    fixture.spellCheck.setOn(true);
+    memo.setPlainText(longText(oneParagraph));
+    QTRY_VERIFY(!waved(memo).isEmpty());
+    QStringList selected;
+    for (const QTextEdit::ExtraSelection &selection : memo.extraSelections())
+        selected << selection.cursor.selectedText();
+    QCOMPARE(selected, oneParagraph ? waved(memo) : QStringList());
+}
+
 void TestWordUnderlines::aWordOfAMillionLettersIsReadAsNone()
 {
     Fixture fixture;
