@@ -142,40 +142,14 @@ qsizetype cutInRun(QByteArrayView bytes, qsizetype start, qsizetype longest)
     return at;
 }
 
-struct FileWord
-{
-    qsizetype end = -1; // -1 where the bytes end before the word is known to
-    bool mayConvert = false;
-};
-
-// The word that starts at `start`: up to the next ASCII white space, or, in
-// a run without any longer than `longest` bytes, up to its cut. Where the
-// bytes end first, the word ends with them if they are `complete`, and is
-// not known yet if not.
-FileWord fileWordAt(QByteArrayView bytes, qsizetype start, unsigned char converts,
-                    qsizetype longest, bool complete)
-{
-    const char *data = bytes.data();
-    const qsizetype decided = std::min(bytes.size(), start + longest + 1);
-    unsigned char kinds = 0;
-    qsizetype i = start;
-    while (i < decided && !(kindOf(data[i]) & Space))
-        kinds |= kindOf(data[i++]);
-    if (i < decided)
-        return {i, (kinds & converts) != 0};
-    if (decided < start + longest + 1)
-        return complete ? FileWord{i, (kinds & converts) != 0} : FileWord{};
-    const qsizetype cut = cutInRun(bytes, start, longest);
-    kinds = 0;
-    for (qsizetype j = start; j < cut; ++j)
-        kinds |= kindOf(data[j]);
-    return {cut, (kinds & converts) != 0};
-}
-
-// Converts the words of `bytes` from `at`, white space copied as it is,
-// while they are known to end, and leaves `at` where the first that is not
-// yet known starts. Only a word that holds a byte that may convert is
-// decoded and converted; the rest is copied.
+// Converts the words of `bytes` from `at`, white space and words without
+// anything to convert copied as they are, and leaves `at` where the first
+// word starts that the bytes may not have finished (with `complete`, at
+// their end). The scan runs from one byte that may convert to the next;
+// only the word around it is decoded and converted. A run without white
+// space longer than `longest` is read in parts cut from its start, each
+// cut written out as it is made, so that a word never starts before what
+// has been written.
 void appendXSystemWords(QByteArrayView bytes, qsizetype &at, FileConversion conversion,
                         qsizetype longest, bool complete, QByteArray &out)
 {
@@ -183,22 +157,55 @@ void appendXSystemWords(QByteArrayView bytes, qsizetype &at, FileConversion conv
         conversion == FileConversion::FromXSystem ? ConvertsFromX : ConvertsToX;
     const char *data = bytes.data();
     const qsizetype size = bytes.size();
-    while (at < size) {
-        qsizetype wordStart = at;
-        while (wordStart < size && (kindOf(data[wordStart]) & Space))
-            ++wordStart;
-        const FileWord word = wordStart < size
-            ? fileWordAt(bytes, wordStart, converts, longest, complete)
-            : FileWord{size, false};
-        if (word.end < 0)
-            break;
-        out.append(data + at, wordStart - at);
-        const QByteArrayView text = bytes.sliced(wordStart, word.end - wordStart);
-        if (word.mayConvert)
-            out.append(convertedWord(text, conversion));
-        else
-            out.append(text.data(), text.size());
-        at = word.end;
+    const auto isSpace = [&](qsizetype i) { return (kindOf(data[i]) & Space) != 0; };
+    qsizetype written = at;
+    const auto writeUpTo = [&](qsizetype to) {
+        out.append(data + written, to - written);
+        written = to;
+    };
+    const auto convert = [&](qsizetype from, qsizetype to) {
+        writeUpTo(from);
+        out.append(convertedWord(bytes.sliced(from, to - from), conversion));
+        written = to;
+    };
+    for (qsizetype scan = at;;) {
+        qsizetype next = scan;
+        while (next < size && !(kindOf(data[next]) & converts))
+            ++next;
+        // The run around that byte, or the bytes' last run.
+        qsizetype start = next;
+        while (start > written && !isSpace(start - 1))
+            --start;
+        qsizetype end = next;
+        while (end < size && !isSpace(end))
+            ++end;
+        bool convertedPart = false;
+        while (end - start > longest && !convertedPart) {
+            const qsizetype cut = cutInRun(bytes, start, longest);
+            if (next < cut) {
+                convert(start, cut);
+                convertedPart = true;
+            } else {
+                writeUpTo(cut);
+            }
+            start = cut;
+        }
+        if (convertedPart) {
+            scan = written;
+            continue;
+        }
+        if (end == size && !complete) { // the word may go on in the next piece
+            writeUpTo(start);
+            at = start;
+            return;
+        }
+        if (next == size) {
+            writeUpTo(size);
+            at = size;
+            return;
+        }
+        convert(start, end);
+        scan = end;
     }
 }
 

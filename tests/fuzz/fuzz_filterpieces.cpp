@@ -1,9 +1,13 @@
 // The filter's pieces: the x-system both ways gives the same output for any
 // cut of the text into pieces, runs without white space longer than a word
 // among them (the longest run is made short here, 64 bytes, for the cuts
-// in a run to be reached).
+// in a run to be reached), and where no run is cut, what the window's
+// conversion gives.
 #include "fuzzinput.h"
 #include "utf8conversion.h"
+#include "xsystem.h"
+
+#include <QStringDecoder>
 
 namespace {
 
@@ -36,8 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(joined == whole(input.text, conversion));
         FUZZ_CHECK(firstLineNotUtf8(joined) == 0);
     }
-    if (input.text.size() <= longestRun) // no run is cut: the whole text's conversion
-        FUZZ_CHECK(whole(input.text, FileConversion::FromXSystem) ==
-                   convertedUtf8(input.text, FileConversion::FromXSystem));
+    // Where no run is cut, the window's conversion of the same text.
+    if (input.text.size() <= longestRun) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        const QString text = decoder.decode(input.text);
+        FUZZ_CHECK(whole(input.text, FileConversion::FromXSystem) == fromXSystem(text).toUtf8());
+        FUZZ_CHECK(whole(input.text, FileConversion::ToXSystem) == toXSystem(text).toUtf8());
+    }
     return 0;
 }
