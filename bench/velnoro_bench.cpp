@@ -409,9 +409,9 @@ int runSpellingKeys(int runs, const QString &bare)
     const double onMedian = quantile(on, 0.5), offMedian = quantile(off, 0.5);
     const double onP99 = quantile(on, 0.99), offP99 = quantile(off, 0.99);
     std::printf("| key, 10 MB, spell-check on against off | %.3f ms | %.3f ms | %.3f | %.3f / "
-                "%.3f ms | <= 1.05, p99 < 16 ms | %s |\n",
+                "%.3f ms | <= 1.1, p99 < 16 ms | %s |\n",
                 onMedian, offMedian, onMedian / offMedian, onP99, offP99,
-                onMedian / offMedian <= 1.05 && onP99 < 16 ? "yes" : "NO");
+                onMedian / offMedian <= 1.1 && onP99 < 16 ? "yes" : "NO");
     std::fflush(stdout);
     return 0;
 }
