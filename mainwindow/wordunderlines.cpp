@@ -213,12 +213,29 @@ void WordUnderlines::update()
         return std::pair(a.start, a.kind) < std::pair(b.start, b.kind);
     });
     m_drawn = !underlines.isEmpty();
+    const QList<int> longBlocks = longParagraphsBetween(from, to);
+    const bool longBlocksChanged = longBlocks != std::exchange(m_longBlocks, longBlocks);
     const QList<Underline> before = drawn();
-    if (underlines == before)
+    if (underlines == before && !longBlocksChanged)
         return;
     const QList<Drawn> drawnBefore = std::exchange(m_drawnWords, drawnFor(underlines, before));
-    redrawWhereChanged(drawnBefore);
+    if (longBlocksChanged) // a paragraph's underlines go over to Qt, or come back
+        m_memo.viewport()->update();
+    else
+        redrawWhereChanged(drawnBefore);
     setLongParagraphsSelections();
+}
+
+// The numbers of the paragraphs in view whose underlines are Qt's.
+QList<int> WordUnderlines::longParagraphsBetween(int from, int to) const
+{
+    QList<int> numbers;
+    for (QTextBlock block = m_memo.document()->findBlock(from);
+         block.isValid() && block.position() <= to; block = block.next()) {
+        if (isInLongParagraph(block))
+            numbers.append(block.blockNumber());
+    }
+    return numbers;
 }
 
 // In a paragraph longer than a few lines, the underlines are Qt's extra
@@ -257,6 +274,10 @@ bool WordUnderlines::onlyTypedOnInWord(const ViewState &view) const
         view.to != m_lastView.to + edit.added)
         return false;
     const QTextDocument &document = *m_memo.document();
+    const QTextBlock block = document.findBlock(edit.position);
+    if (block.length() > longestRememberedLine &&
+        block.length() - edit.added <= longestRememberedLine)
+        return false; // its underlines go over to Qt
     const auto isLetter = [](QChar c) { return c.isLetter() || c.isMark(); };
     for (int i = edit.position; i < m_typedEnd; ++i) {
         if (!isLetter(document.characterAt(i)))

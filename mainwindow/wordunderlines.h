@@ -95,6 +95,7 @@ private:
                             const QRectF &blockRect, const QRectF &within) const;
     void redrawWhereChanged(const QList<Drawn> &before);
     void setLongParagraphsSelections();
+    QList<int> longParagraphsBetween(int from, int to) const;
     void appendFlagged(int from, int to, QList<Underline> &underlines);
     QList<std::pair<int, int>> flaggedWords(const ShownText &shown, qsizetype typedEnd = -1) const;
 
@@ -117,6 +118,8 @@ private:
     int m_typedEnd = -1;
     // The underlines drawn, whose places the text moves as it changes.
     QList<Drawn> m_drawnWords;
+    // The paragraphs in view at the last update whose underlines are Qt's.
+    QList<int> m_longBlocks;
     // The flagged words of lines read before, by the line's text; asked
     // anew when the spell-check changes (an ignored word).
     QHash<QString, QList<std::pair<int, int>>> m_flaggedInLine;

@@ -110,6 +110,7 @@ private slots:
     void underlinesFollowTheViewInALongParagraph();
     void aLongParagraphsUnderlinesAreQtsSelections_data();
     void aLongParagraphsUnderlinesAreQtsSelections();
+    void aLineTypedLongerKeepsItsUnderlines();
     void aWordOfAMillionLettersIsReadAsNone();
     void marksOfALongParagraphAreThoseInView();
 };
@@ -264,6 +265,37 @@ void TestWordUnderlines::aLongParagraphsUnderlinesAreQtsSelections()
     for (const QTextEdit::ExtraSelection &selection : memo.extraSelections())
         selected << selection.cursor.selectedText();
     QCOMPARE(selected, oneParagraph ? waved(memo) : QStringList());
+}
+
+// A line typed past the length where its underlines become Qt's keeps them,
+// and they come back over the text when it is shortened again.
+void TestWordUnderlines::aLineTypedLongerKeepsItsUnderlines()
+{
+    Fixture fixture;
+    TMemo &memo = fixture.memo;
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    fixture.spellCheck.setOn(true);
+    const auto selected = [&] {
+        QStringList words;
+        for (const QTextEdit::ExtraSelection &selection : memo.extraSelections())
+            words << selection.cursor.selectedText();
+        return words;
+    };
+    memo.setPlainText(QString(4088, u'a') + u" axb "_qs);
+    memo.moveCursor(QTextCursor::End);
+    QTRY_COMPARE(waved(memo), QStringList{u"axb"_qs});
+    QVERIFY(selected().isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&memo, Qt::Key_B);
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(selected(), QStringList{u"axb"_qs});
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&memo, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(selected().isEmpty());
+    QCOMPARE(waved(memo), QStringList{u"axb"_qs});
 }
 
 void TestWordUnderlines::aWordOfAMillionLettersIsReadAsNone()
