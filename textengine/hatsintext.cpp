@@ -188,6 +188,18 @@ public:
         });
     }
 
+    // Each sentence of `text` (whole sentences) in turn, while `goesOn(at)`.
+    template<typename GoesOn>
+    void addSentences(QStringView text, ReadingCache &cache, const WordKnowledge &dictionary,
+                      GoesOn goesOn)
+    {
+        for (qsizetype start = 0; start < text.size() && goesOn(start);) {
+            const qsizetype end = sentenceEnd(text, start);
+            add(text.sliced(start, end - start), cache, dictionary);
+            start = end;
+        }
+    }
+
     TextHats result() const { return {m_pairs > m_bare, m_hasHats}; }
 
 private:
@@ -252,11 +264,8 @@ private:
     TextHats survey()
     {
         HatsCount count;
-        for (qsizetype start = 0; start < m_text.size() && goesOn(start);) {
-            const qsizetype end = sentenceEnd(m_text, start);
-            count.add(QStringView(m_text).sliced(start, end - start), m_either, m_dictionary);
-            start = end;
-        }
+        count.addSentences(m_text, m_either, m_dictionary,
+                           [this](qsizetype at) { return goesOn(at); });
         return count.result();
     }
 
@@ -590,11 +599,7 @@ HatsSurvey::~HatsSurvey() = default;
 void HatsSurvey::add(QStringView sentences)
 {
     ReadingCache cache; // a piece's, not the whole text's: flat memory
-    for (qsizetype start = 0; start < sentences.size();) {
-        const qsizetype end = sentenceEnd(sentences, start);
-        m_count->add(sentences.sliced(start, end - start), cache, m_dictionary);
-        start = end;
-    }
+    m_count->addSentences(sentences, cache, m_dictionary, [](qsizetype) { return true; });
 }
 
 TextHats HatsSurvey::result() const
