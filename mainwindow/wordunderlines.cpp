@@ -432,22 +432,20 @@ void WordUnderlines::paintWord(QPainter &painter, const Drawn &word, const QList
                                const QPixmap &spellingWave, const QPen &dots, qreal underline,
                                qreal scale)
 {
-    {
-        for (const QRectF &line : lines) {
-            if (word.isMark) {
-                painter.setPen(dots);
-                const qreal y = line.top() + underline;
-                painter.drawLine(QPointF(line.left(), y), QPointF(line.right(), y));
-                continue;
-            }
-            painter.save();
-            painter.translate(0, line.top() + 1);
-            painter.setBrushOrigin(line.left(), 0);
-            painter.fillRect(QRectF(line.left(), 0, line.width(),
-                                    std::min<qreal>(spellingWave.height() / scale, line.height())),
-                             spellingWave);
-            painter.restore();
+    for (const QRectF &line : lines) {
+        if (word.isMark) {
+            painter.setPen(dots);
+            const qreal y = line.top() + underline;
+            painter.drawLine(QPointF(line.left(), y), QPointF(line.right(), y));
+            continue;
         }
+        painter.save();
+        painter.translate(0, line.top() + 1);
+        painter.setBrushOrigin(line.left(), 0);
+        painter.fillRect(QRectF(line.left(), 0, line.width(),
+                                std::min<qreal>(spellingWave.height() / scale, line.height())),
+                         spellingWave);
+        painter.restore();
     }
 }
 

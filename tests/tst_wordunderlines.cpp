@@ -66,6 +66,15 @@ QStringList waved(const TMemo &memo)
     return underlined(memo, QTextCharFormat::SpellCheckUnderline);
 }
 
+// The words under the text area's own extra selections.
+QStringList qtSelected(const TMemo &memo)
+{
+    QStringList words;
+    for (const QTextEdit::ExtraSelection &selection : memo.extraSelections())
+        words << selection.cursor.selectedText();
+    return words;
+}
+
 // A word of its own for each number: "vortoab", "vortoac", ...
 QString wordOf(const QString &stem, int number)
 {
@@ -240,8 +249,6 @@ void TestWordUnderlines::underlinesFollowTheViewInALongParagraph()
     QVERIFY(underlines.size() < 400);
 }
 
-// A run of a million letters without a space: no word the dictionary could
-// know, read at the cost of the view alone, and nothing drawn under it.
 void TestWordUnderlines::aLongParagraphsUnderlinesAreQtsSelections_data()
 {
     QTest::addColumn<bool>("oneParagraph");
@@ -261,10 +268,7 @@ void TestWordUnderlines::aLongParagraphsUnderlinesAreQtsSelections()
     fixture.spellCheck.setOn(true);
     memo.setPlainText(longText(oneParagraph));
     QTRY_VERIFY(!waved(memo).isEmpty());
-    QStringList selected;
-    for (const QTextEdit::ExtraSelection &selection : memo.extraSelections())
-        selected << selection.cursor.selectedText();
-    QCOMPARE(selected, oneParagraph ? waved(memo) : QStringList());
+    QCOMPARE(qtSelected(memo), oneParagraph ? waved(memo) : QStringList());
 }
 
 // A line typed past the length where its underlines become Qt's keeps them,
@@ -275,29 +279,25 @@ void TestWordUnderlines::aLineTypedLongerKeepsItsUnderlines()
     TMemo &memo = fixture.memo;
     QVERIFY(QTest::qWaitForWindowExposed(&memo));
     fixture.spellCheck.setOn(true);
-    const auto selected = [&] {
-        QStringList words;
-        for (const QTextEdit::ExtraSelection &selection : memo.extraSelections())
-            words << selection.cursor.selectedText();
-        return words;
-    };
     memo.setPlainText(QString(4088, u'a') + u" axb "_qs);
     memo.moveCursor(QTextCursor::End);
     QTRY_COMPARE(waved(memo), QStringList{u"axb"_qs});
-    QVERIFY(selected().isEmpty());
+    QVERIFY(qtSelected(memo).isEmpty());
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(&memo, Qt::Key_B);
         QCoreApplication::processEvents();
     }
-    QTRY_COMPARE(selected(), QStringList{u"axb"_qs});
+    QTRY_COMPARE(qtSelected(memo), QStringList{u"axb"_qs});
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(&memo, Qt::Key_Backspace);
         QCoreApplication::processEvents();
     }
-    QTRY_VERIFY(selected().isEmpty());
+    QTRY_VERIFY(qtSelected(memo).isEmpty());
     QCOMPARE(waved(memo), QStringList{u"axb"_qs});
 }
 
+// A run of a million letters without a space: no word the dictionary could
+// know, read at the cost of the view alone, and nothing drawn under it.
 void TestWordUnderlines::aWordOfAMillionLettersIsReadAsNone()
 {
     Fixture fixture;
