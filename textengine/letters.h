@@ -87,3 +87,23 @@ inline bool isLetterH(QChar c)
 {
     return c == u'h' || c == u'H';
 }
+
+// The letter that starts at `at` as other tools write it, and how many
+// characters it takes there: a base letter with a combining circumflex
+// (U+0302) or, for u, a combining breve (U+0306) or caron (U+030C); or ǔ Ǔ,
+// u with a caron, precomposed. Gives 0 where none starts.
+inline char16_t mendedLetterAt(QStringView text, qsizetype at, qsizetype &length)
+{
+    const QChar c = text[at];
+    length = 1;
+    if (c == u'\u01D4' || c == u'\u01D3')
+        return c == u'\u01D4' ? u'\u016D' : u'\u016C';
+    if (at + 1 >= text.size())
+        return 0;
+    const char16_t mark = text[at + 1].unicode();
+    const bool isU = c == u'u' || c == u'U';
+    if (isU ? mark != 0x0306 && mark != 0x030C : mark != 0x0302 || !takesCircumflex(c))
+        return 0;
+    length = 2;
+    return hattedLetter(c);
+}

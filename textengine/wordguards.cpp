@@ -66,11 +66,32 @@ bool isAddressOrFileName(QStringView word)
         isEmailAddress(core) || hasFileExtension(core);
 }
 
+// LaTeX's circumflex "\^" or its breve "\u{" or "\u " at `at`, a backslash, or
+// the dotless j in "\^\j" or "\^{\j}".
+bool startsLatexAccent(QStringView core, qsizetype at)
+{
+    const QStringView after = core.sliced(at + 1);
+    const QStringView before = core.first(at);
+    if (after.startsWith(u'j') && (before.endsWith(u"\\^") || before.endsWith(u"\\^{")))
+        return true;
+    return after.startsWith(u'^') || after.startsWith(u"u{") || after.startsWith(u"u ");
+}
+
+bool hasBackslash(QStringView core, bool latexAccentsAreText)
+{
+    for (qsizetype at = core.indexOf(u'\\'); at >= 0; at = core.indexOf(u'\\', at + 1)) {
+        if (!latexAccentsAreText || !startsLatexAccent(core, at))
+            return true;
+    }
+    return false;
+}
+
 // A path starts at a root, a home or a drive, or names several folders;
 // one slash between two words is the writer's "kaj/aŭ".
-bool isPath(QStringView core)
+bool isPath(QStringView core, bool latexAccentsAreText = false)
 {
-    if (core.contains(u'\\'))
+    const bool drive = core.size() > 2 && core[0].isLetter() && core[1] == u':' && core[2] == u'\\';
+    if (drive || hasBackslash(core, latexAccentsAreText))
         return true;
     const qsizetype slash = core.indexOf(u'/');
     if (slash < 0)
@@ -126,4 +147,10 @@ bool isLeftAloneByDictionary(QStringView word)
         return true;
     const QStringView core = withoutPunctuation(word);
     return isPath(core) || isOption(word) || isCamelCase(core) || isIdentifier(core);
+}
+
+bool isLeftAloneByNotations(QStringView word)
+{
+    return isLeftAlone(word) || isOption(word) ||
+        isPath(withoutPunctuation(word), /*latexAccentsAreText=*/true);
 }

@@ -16,3 +16,9 @@ bool isLeftAlone(QStringView word);
 // ("org.gnome.Nautilus.desktop", "auto_logout"). "kaj/aŭ" is text, two words
 // with a slash.
 bool isLeftAloneByDictionary(QStringView word);
+
+// What the notations besides the x-system leave alone, and `any` in all of
+// them: besides what isLeftAlone names, a path and a command-line option.
+// A backslash that begins one of LaTeX's accents ("\^c", "\u{u}",
+// "\u u") makes no path.
+bool isLeftAloneByNotations(QStringView word);

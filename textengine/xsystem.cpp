@@ -31,6 +31,13 @@ void append(Output &out, QStringView text)
     out.append(text.utf16(), size_t(text.size()));
 }
 
+QString asQString(const Output &out)
+{
+    // As it stands: QString::fromUtf16 would take a leading U+FEFF for a
+    // byte-order mark and drop it.
+    return QString(reinterpret_cast<const QChar *>(out.data()), qsizetype(out.size()));
+}
+
 // The letter table turned into two lookups that cost one look a character:
 // base letter (ASCII) to letter, and letter (all six lie in U+0100..U+017F)
 // to base letter.
@@ -316,7 +323,7 @@ qsizetype outOfXRun(QStringView word, qsizetype offset)
 // converted: after the conversion of what stands before it.
 qsizetype movedInWord(QStringView word, qsizetype offset, Direction direction)
 {
-    if (offset == 0 || isLeftAlone(word))
+    if (offset == 0)
         return offset;
     if (direction == Direction::FromXSystem)
         offset = outOfXRun(word, offset);
@@ -347,18 +354,28 @@ QString convertWords(const QString &text, qsizetype reserve, Direction direction
         while (i < size && !all[i].isSpace())
             ++i;
         const QStringView word = all.sliced(wordStart, i - wordStart);
-        if (place >= wordStart && place < i)
-            *position = qsizetype(result.size()) + movedInWord(word, place - wordStart, direction);
+        if (place >= wordStart && place < i) {
+            const qsizetype offset = place - wordStart;
+            *position = qsizetype(result.size()) +
+                (isLeftAlone(word) ? offset : movedInWord(word, offset, direction));
+        }
         appendWord(word, direction, result);
     }
     if (place >= size)
         *position = qsizetype(result.size());
-    // As it stands: QString::fromUtf16 would take a leading U+FEFF for a
-    // byte-order mark and drop it.
-    return QString(reinterpret_cast<const QChar *>(result.data()), qsizetype(result.size()));
+    return asQString(result);
 }
 
 } // namespace
+
+QString wordFromXSystem(QStringView word, qsizetype *offset)
+{
+    if (offset)
+        *offset = movedInWord(word, *offset, Direction::FromXSystem);
+    Output out;
+    appendWordFromXSystem(word, out);
+    return asQString(out);
+}
 
 QString fromXSystem(const QString &text, qsizetype *position)
 {

@@ -37,3 +37,8 @@ QString fromXSystem(const QString &text, qsizetype *position = nullptr);
 // letter written with a combining mark, which comes back as the one
 // precomposed letter it stands for.
 QString toXSystem(const QString &text, qsizetype *position = nullptr);
+
+// One word from the x-system, read as fromXSystem reads a word that it does
+// not leave alone, for readers that guard words by rules of their own;
+// `offset`, if given, a place in the word, moves as `position` does above.
+QString wordFromXSystem(QStringView word, qsizetype *offset = nullptr);
