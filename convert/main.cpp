@@ -1,4 +1,5 @@
 // velnoro-convert: the window's conversions for files and pipes, as a filter.
+#include "checkedconversion.h"
 #include "eodictionary.h"
 #include "heldbytes.h"
 #include "inplacerewrite.h"
@@ -26,7 +27,9 @@ constexpr int succeeded = 0;
 // A file could not be read or written, or was not rewritten in place; or
 // the dictionary that --hats needs could not be read.
 constexpr int fileFailed = 1;
-// The command line was wrong, or some input was not UTF-8.
+// The command line was wrong, or some input was not in its encoding (UTF-8,
+// or Latin-3 with --from=latin3), or held a character that Latin-3 lacks
+// with --to=latin3.
 constexpr int usageOrNotUtf8 = 2;
 
 // Files are read and written a piece at a time, each once, in flat memory
@@ -46,7 +49,8 @@ OutputStream &standardError()
 }
 
 const char *const synopsis =
-    "Usage: velnoro-convert --from-x | --to-x | --hats [--in-place] [FILE]...\n";
+    "Usage: velnoro-convert --from=NOTATION | --to=NOTATION | --from-x | --to-x | --hats\n"
+    "                       [--in-place] [FILE]...\n";
 
 // The help on standard output for --help (status 0), or the synopsis and a
 // pointer to the help on standard error for wrong use.
@@ -62,26 +66,45 @@ int usage(int status)
         "Convert Esperanto text in each FILE, or standard input, and write it to standard\n"
         "output, with the same rules as Velnoro's window.\n"
         "\n"
-        "  --from-x     from the x-system to the letters: cx gx hx jx sx ux become\n"
-        "               \xC4\x89 \xC4\x9D \xC4\xA5 \xC4\xB5 \xC5\x9D \xC5\xAD\n"
-        "  --to-x       from the letters to the x-system\n"
-        "  --hats       put the hats back where the dictionary reads them, in text\n"
-        "               typed without them or in the h-system (\"\xC4\x88"
-        "apeligi la\xC5\xAD la\n"
-        "               vortaro\")\n"
-        "  --in-place   rewrite each FILE instead of writing standard output; a file\n"
-        "               is replaced whole or not at all, and keeps its owner and mode;\n"
-        "               a read-only file and a file with other names (hard links)\n"
-        "               are left as they are\n"
-        "  --help       show this help and exit\n"
-        "  --version    show the version and exit\n"
+        "  --from=NOTATION  from NOTATION (below) to the letters\n"
+        "  --to=NOTATION    from the letters to NOTATION\n"
+        "  --from-x         the same as --from=x\n"
+        "  --to-x           the same as --to=x\n"
+        "  --hats           the same as --from=h\n"
+        "  --in-place       rewrite each FILE instead of writing standard output; a\n"
+        "                   file is replaced whole or not at all, and keeps its owner\n"
+        "                   and mode; a read-only file and a file with other names\n"
+        "                   (hard links) are left as they are\n"
+        "  --help           show this help and exit\n"
+        "  --version        show the version and exit\n"
         "\n"
-        "Text is read and written as UTF-8; a byte-order mark and CRLF line ends are\n"
-        "kept. Web addresses, e-mail addresses and file names are left as they are.\n"
+        "NOTATION is how the text writes \xC4\x89 and \xC5\xAD, and the other letters alike:\n"
+        "  x             cx ux, the x-system\n"
+        "  h             ch u, the h-system; read where the dictionary reads each word\n"
+        "                (\"\xC4\x88"
+        "apeligi la\xC5\xAD la vortaro\"), in text typed without hats too\n"
+        "  caret         c^ u^\n"
+        "  caret-before  ^c ^u\n"
+        "  latex         \\^c \\u{u}; also read: \\^{c} \\^ c \\u u\n"
+        "  html          &#265; &#365;; also read: &#x109; &ccirc; &ubreve;\n"
+        "  latin3        the bytes E6 FD of ISO-8859-3 (Latin-3), in place of UTF-8\n"
+        "  any           (--from only) all of the above but h at once; a text that is\n"
+        "                not UTF-8 is read as Latin-3; and UTF-8 that a tool read as\n"
+        "                Windows-1252 or Latin-1 and saved again (\"\xC3\x84\xE2\x80\xB0\" for "
+        "\xC4\x89) is\n"
+        "                mended where the text holds several such pairs, or its one\n"
+        "                pair makes a word\n"
+        "\n"
+        "Text is read and written as UTF-8 but for latin3; a byte-order mark and CRLF\n"
+        "line ends are kept. Web addresses, e-mail addresses and file names are left as\n"
+        "they are, and by the notations but x paths and options too; so are signs used\n"
+        "as in code: c^2, ^C at a prompt, \\usepackage, &amp;.\n"
         "\n"
         "Exit status: 0 if all went well, 1 if a file could not be read, written or\n"
         "rewritten, or the dictionary could not be read, 2 if the command line was\n"
-        "wrong or some input was not UTF-8. Where several fail, the larger: 2 over 1.\n");
+        "wrong, some input was not UTF-8 (with --from=latin3: had a byte that Latin-3\n"
+        "leaves undefined), or with --to=latin3 had a character that Latin-3 lacks; for\n"
+        "such input nothing is written. Where several fail, the larger: 2 over 1.\n");
     standardOutput().flush();
     return succeeded;
 }
@@ -105,19 +128,66 @@ void complain(const QString &message)
     standardError().flush();
 }
 
+// What a conversion is made of: how the text's characters change (none:
+// only the encoding does), and the encodings read and written.
+struct Conversion
+{
+    std::optional<FileConversion> characters;
+    TextEncoding input = TextEncoding::Utf8;
+    TextEncoding output = TextEncoding::Utf8;
+
+    bool operator==(const Conversion &other) const
+    {
+        return characters == other.characters && input == other.input && output == other.output;
+    }
+};
+
 struct Options
 {
-    FileConversion conversion = FileConversion::FromXSystem;
-    bool chosen = false;
+    std::optional<Conversion> conversion;
     bool inPlace = false;
     QStringList files;
 };
+
+const char *const chooseOne = "choose one of --from=NOTATION, --to=NOTATION, --from-x, --to-x "
+                              "and --hats";
+
+// The conversion that an option names, or none where it names no conversion
+// or `error` says what is wrong with it.
+std::optional<Conversion> conversionNamed(const QString &argument, QString &error)
+{
+    if (argument == u"--from-x")
+        return Conversion{FileConversion::FromXSystem};
+    if (argument == u"--to-x")
+        return Conversion{FileConversion::ToXSystem};
+    if (argument == u"--hats")
+        return Conversion{FileConversion::Hats};
+    const bool from = argument.startsWith(u"--from=");
+    if (!from && !argument.startsWith(u"--to="))
+        return std::nullopt;
+    const QString name = argument.sliced(argument.indexOf(u'=') + 1);
+    if (name == u"latin3")
+        return from ? Conversion{std::nullopt, TextEncoding::Latin3}
+                    : Conversion{std::nullopt, TextEncoding::Utf8, TextEncoding::Latin3};
+    if (name == u"any") {
+        if (from)
+            return Conversion{FileConversion::FromAny, TextEncoding::Utf8OrLatin3};
+        error = u"any is a notation to convert from, not to: %1"_qs.arg(argument);
+        return std::nullopt;
+    }
+    if (const std::optional<Notation> notation = notationNamed(name))
+        return Conversion{from ? FileConversion::from(*notation) : FileConversion::to(*notation)};
+    error =
+        u"unknown notation: %1 (x, h, caret, caret-before, latex, html, latin3, any)"_qs.arg(name);
+    return std::nullopt;
+}
 
 // Returns -1 to go on, or the exit status.
 int parse(const QStringList &arguments, Options &options)
 {
     bool onlyFiles = false;
     for (const QString &argument : arguments.mid(1)) {
+        QString error;
         if (onlyFiles || !argument.startsWith(u'-') || argument == u"-") {
             options.files.append(argument);
         } else if (argument == u"--") {
@@ -128,23 +198,19 @@ int parse(const QStringList &arguments, Options &options)
             return version();
         } else if (argument == u"--in-place") {
             options.inPlace = true;
-        } else if (argument == u"--from-x" || argument == u"--to-x" || argument == u"--hats") {
-            const FileConversion conversion = argument == u"--from-x" ? FileConversion::FromXSystem
-                : argument == u"--to-x"                               ? FileConversion::ToXSystem
-                                                                      : FileConversion::Hats;
-            if (options.chosen && options.conversion != conversion) {
-                complain(u"choose one of --from-x, --to-x and --hats"_qs);
+        } else if (const std::optional<Conversion> conversion = conversionNamed(argument, error)) {
+            if (options.conversion && !(*options.conversion == *conversion)) {
+                complain(QString::fromLatin1(chooseOne));
                 return usage(usageOrNotUtf8);
             }
             options.conversion = conversion;
-            options.chosen = true;
         } else {
-            complain(u"unknown option: %1"_qs.arg(argument));
+            complain(error.isEmpty() ? u"unknown option: %1"_qs.arg(argument) : error);
             return usage(usageOrNotUtf8);
         }
     }
-    if (!options.chosen) {
-        complain(u"choose one of --from-x, --to-x and --hats"_qs);
+    if (!options.conversion) {
+        complain(QString::fromLatin1(chooseOne));
         return usage(usageOrNotUtf8);
     }
     if (options.inPlace && (options.files.isEmpty() || options.files.contains(u"-"_qs))) {
@@ -218,7 +284,7 @@ public:
 
     int run()
     {
-        if (m_options.conversion == FileConversion::Hats && !dictionaryIsReady())
+        if (m_options.conversion->characters == FileConversion::Hats && !dictionaryIsReady())
             return fileFailed;
         const QStringList files =
             m_options.files.isEmpty() ? QStringList{u"-"_qs} : m_options.files;
@@ -262,7 +328,7 @@ private:
         return dictionary.isAvailable();
     }
 
-    enum class Outcome { Converted, NotRead, NotUtf8, NotHeld, NotWritten };
+    enum class Outcome { Converted, NotRead, NotInItsEncoding, NotHeld, NotWritten };
     using Write = std::function<bool(QByteArrayView)>;
 
     void convertOne(const QString &name)
@@ -283,9 +349,14 @@ private:
             return standardOutput().write(bytes) && standardOutput().flush();
         };
         HeldBytes held;
-        const Outcome outcome = m_options.conversion == FileConversion::Hats
-            ? convertHats(source, held, write)
-            : convertXSystem(source, held, rewrite ? write : Write(), write);
+        const Conversion &conversion = *m_options.conversion;
+        CheckedConversion checked(conversion.characters, conversion.input, conversion.output,
+                                  [] { return dictionary(); });
+        const Outcome outcome = checked.surveysFirst()
+            ? convertSurveyed(source, checked, held, write)
+            : convertAsRead(source, checked, held, rewrite ? write : Write(), write);
+        m_problem = checked.problem();
+        m_badLine = checked.badLine();
         source.close();
         report(outcome, name, shownName,
                outcome == Outcome::NotRead ? source.error() : held.error(), rewrite);
@@ -307,9 +378,10 @@ private:
         case Outcome::NotRead:
             fail(fileFailed, u"%1: %2"_qs.arg(shownName, error));
             break;
-        case Outcome::NotUtf8:
+        case Outcome::NotInItsEncoding:
             fail(usageOrNotUtf8,
-                 u"%1:%2: not UTF-8; nothing written for it"_qs.arg(shownName).arg(m_badLine));
+                 u"%1:%2: %3; nothing written for it"_qs.arg(shownName).arg(m_badLine).arg(
+                     whatIsWrong(m_problem)));
             break;
         case Outcome::NotHeld:
             fail(fileFailed,
@@ -327,30 +399,52 @@ private:
             rewrite->cancel();
     }
 
-    // The x-system: each piece checked and converted as it is read. Where
-    // the text goes to standard output, the output is held until the whole
-    // text has proved UTF-8: nothing is written for a text that is not.
-    // (A file rewritten in place writes to its new file, which is dropped.)
-    Outcome convertXSystem(Source &source, HeldBytes &held, const Write &direct, const Write &write)
+    static QString whatIsWrong(CheckedConversion::Problem problem)
     {
-        Utf8Check check;
-        XSystemPieces pieces(m_options.conversion);
-        bool notUtf8 = false;
+        switch (problem) {
+        case CheckedConversion::Problem::NotLatin3:
+            return u"not Latin-3 (ISO-8859-3): a byte that it leaves undefined"_qs;
+        case CheckedConversion::Problem::LacksInLatin3:
+            return u"a character that Latin-3 (ISO-8859-3) lacks"_qs;
+        case CheckedConversion::Problem::NotUtf8:
+        case CheckedConversion::Problem::None:
+            break;
+        }
+        return u"not UTF-8"_qs;
+    }
+
+    // The dictionary, where it could be read: --hats has checked that it can,
+    // and for --from=any it only tells whether one pair of broken UTF-8 is
+    // mended.
+    static const WordKnowledge *dictionary()
+    {
+        const EoDictionary &dictionary = EoDictionary::shared();
+        return dictionary.isAvailable() ? &dictionary : nullptr;
+    }
+
+    // Each piece checked and converted as it is read. Where the text goes to
+    // standard output, the output is held until the whole text has proved
+    // right: nothing is written for a text that is not. (A file rewritten in
+    // place writes to its new file, which is dropped.)
+    Outcome convertAsRead(Source &source, CheckedConversion &checked, HeldBytes &held,
+                          const Write &direct, const Write &write)
+    {
+        bool wrong = false;
         bool kept = true;
         const Write keep =
             direct ? direct : Write([&](QByteArrayView bytes) { return held.append(bytes); });
-        const bool read = source.forEachPiece([&](QByteArrayView piece) {
-            notUtf8 = !check.add(piece);
-            return !notUtf8 && (kept = keep(pieces.add(piece)));
-        });
+        const auto keepConverted = [&](const std::optional<QByteArray> &bytes) {
+            wrong = !bytes;
+            return !wrong && (kept = keep(*bytes));
+        };
+        const bool read = source.forEachPiece(
+            [&](QByteArrayView piece) { return keepConverted(checked.add(piece)); });
         if (!read)
             return Outcome::NotRead;
-        if (notUtf8 || !check.finish()) {
-            m_badLine = check.badLine();
-            return Outcome::NotUtf8;
-        }
-        if (kept)
-            kept = keep(pieces.finish());
+        if (!wrong && kept)
+            keepConverted(checked.finish());
+        if (wrong)
+            return Outcome::NotInItsEncoding;
         if (!kept)
             return direct ? Outcome::NotWritten : Outcome::NotHeld;
         if (direct)
@@ -358,35 +452,33 @@ private:
         return passOn(held, write);
     }
 
-    // The dictionary's hats: what the whole text tells decides how each word
-    // reads, so the text is held (in flat memory) while it is checked and
-    // surveyed, then read again from there.
-    Outcome convertHats(Source &source, HeldBytes &held, const Write &write)
+    // The hats and --from=any: what the whole text tells decides how each
+    // word reads, so the text is held (in flat memory) while it is checked
+    // and surveyed, then read again from there.
+    Outcome convertSurveyed(Source &source, CheckedConversion &checked, HeldBytes &held,
+                            const Write &write)
     {
-        Utf8Check check;
-        HatsPieces pieces(EoDictionary::shared());
-        bool notUtf8 = false;
+        bool wrong = false;
         bool kept = true;
         const bool read = source.forEachPiece([&](QByteArrayView piece) {
-            notUtf8 = !check.add(piece);
-            if (notUtf8)
-                return false;
-            pieces.survey(piece);
-            return kept = held.append(piece);
+            wrong = !checked.survey(piece);
+            return !wrong && (kept = held.append(piece));
         });
         if (!read)
             return Outcome::NotRead;
-        if (notUtf8 || !check.finish()) {
-            m_badLine = check.badLine();
-            return Outcome::NotUtf8;
-        }
+        if (wrong || !checked.endSurvey())
+            return Outcome::NotInItsEncoding;
         if (!kept)
             return Outcome::NotHeld;
         bool written = true;
+        const auto writeConverted = [&](const std::optional<QByteArray> &bytes) {
+            return written = bytes && write(*bytes);
+        };
         if (!held.forEachPiece(
-                [&](QByteArrayView piece) { return written = write(pieces.add(piece)); }))
+                [&](QByteArrayView piece) { return writeConverted(checked.add(piece)); }))
             return Outcome::NotHeld;
-        return written && write(pieces.finish()) ? Outcome::Converted : Outcome::NotWritten;
+        return written && writeConverted(checked.finish()) ? Outcome::Converted
+                                                           : Outcome::NotWritten;
     }
 
     Outcome passOn(HeldBytes &held, const Write &write)
@@ -400,6 +492,7 @@ private:
     const Options &m_options;
     int m_status = succeeded;
     bool m_outputFailed = false;
+    CheckedConversion::Problem m_problem = CheckedConversion::Problem::None;
     qsizetype m_badLine = 0;
 };
 

@@ -11,7 +11,7 @@ version=${2:?usage: $0 PATH-TO-VELNORO-CONVERT VERSION}
 cd "$harness_work" || exit 1
 
 status_of() { local status=0; "$@" >/dev/null 2>&1 || status=$?; echo "$status"; }
-check "--help" grep -q '^Usage: velnoro-convert --from-x | --to-x | --hats' <<<"$("$convert" --help)"
+check "--help" grep -q '^Usage: velnoro-convert --from=NOTATION | --to=NOTATION | --from-x | --to-x | --hats' <<<"$("$convert" --help)"
 check "--version" equals "velnoro-convert (Velnoro) $version" "$("$convert" --version | head -n1)"
 check "--help and --version end well" equals "0 0" \
     "$(status_of "$convert" --help) $(status_of "$convert" --version)"

@@ -52,6 +52,8 @@ private slots:
     void aLongRunWaitsNoLongerThanAWord();
     void hatsInPieces_data();
     void hatsInPieces();
+    void notationsInPieces_data();
+    void notationsInPieces();
 };
 
 void TestUtf8Conversion::sameAsTheWindow_data()
@@ -166,7 +168,7 @@ void TestUtf8Conversion::inPieces()
     // Small pieces take long: a few hundred lines of them.
     if (pieceSize < 64)
         text.truncate(text.indexOf('\n', 20000) + 1);
-    XSystemPieces pieces(conversion);
+    NotationPieces pieces(conversion);
     Utf8Check check;
     QByteArray joined;
     for (qsizetype at = 0; at < text.size(); at += pieceSize) {
@@ -186,7 +188,7 @@ namespace {
 QByteArray convertedInPieces(const QByteArray &text, FileConversion conversion, qsizetype size,
                              qsizetype longestWord)
 {
-    XSystemPieces pieces(conversion, longestWord);
+    NotationPieces pieces(conversion, longestWord);
     QByteArray joined;
     for (qsizetype at = 0; at < text.size(); at += size)
         joined +=
@@ -248,7 +250,7 @@ void TestUtf8Conversion::longRuns()
 void TestUtf8Conversion::aLongRunWaitsNoLongerThanAWord()
 {
     constexpr qsizetype longest = 64;
-    XSystemPieces pieces(FileConversion::FromXSystem, longest);
+    NotationPieces pieces(FileConversion::FromXSystem, longest);
     const QByteArray piece = times("sxa", 10);
     qsizetype in = 0;
     qsizetype out = 0;
@@ -322,6 +324,61 @@ void TestUtf8Conversion::hatsInPieces()
     QCOMPARE(joined, whole);
     QVERIFY(whole != text);
     QVERIFY(whole.startsWith(opening));
+}
+
+namespace {
+
+// Every notation's signs where a cut may fall: inside them, after a LaTeX
+// accent's space, inside a pair of broken UTF-8 and between carets.
+const QByteArray signs = "Cxu C^i ^cu au^ tu^splato c^2 ^C (s^N^P) \\^ cu \\u{u} \\^{\\j} "
+                         "\\usepackage &#265;u &#x109; &ccirc; &amp; \xC3\x84\xE2\x80\xB0ambro "
+                         "\xC3\x85\xC2\xADto c\xCC\x82u \xC4\x89^ /usr/s^i \xEF\xBB\xBF\n"
+                         "\\^ \\u  u ^^ci c^^^";
+
+} // namespace
+
+void TestUtf8Conversion::notationsInPieces_data()
+{
+    QTest::addColumn<FileConversion>("conversion");
+    QTest::newRow("from any") << FileConversion::FromAny;
+    for (const Notation notation :
+         {Notation::Caret, Notation::CaretBefore, Notation::Latex, Notation::Html}) {
+        QTest::addRow("from %s", qPrintable(notationName(notation)))
+            << FileConversion::from(notation);
+        QTest::addRow("to %s", qPrintable(notationName(notation))) << FileConversion::to(notation);
+    }
+    QTest::newRow("to h") << FileConversion::to(Notation::HSystem);
+}
+
+// Cut anywhere, each notation's pieces, and FromAny's survey, give what the
+// whole text gives, and what the window gives for it.
+void TestUtf8Conversion::notationsInPieces()
+{
+    QFETCH(FileConversion, conversion);
+    const QByteArray text = signs + " " + convertedUtf8(signs, FileConversion::ToXSystem);
+    const QByteArray whole = convertedUtf8(text, conversion);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString decoded = decoder.decode(text);
+    const bool fromAny = conversion == FileConversion::FromAny;
+    const QString byTheWindow = fromAny
+        ? fromAnyNotation(decoded, nullptr, anyNotationReading(decoded, nullptr))
+        : conversion.kind == FileConversion::Kind::From ? fromNotation(decoded, conversion.notation)
+                                                        : toNotation(decoded, conversion.notation);
+    QCOMPARE(QString::fromUtf8(whole), byTheWindow);
+    QVERIFY(whole != text);
+    for (qsizetype size = 1; size <= 9; ++size) {
+        AnySurvey survey;
+        for (qsizetype at = 0; at < text.size(); at += size)
+            survey.add(QByteArrayView(text).sliced(at).first(std::min(size, text.size() - at)));
+        survey.add({}, true);
+        NotationPieces pieces(conversion, longestFileWord, survey.reading(nullptr));
+        QByteArray joined;
+        for (qsizetype at = 0; at < text.size(); at += size)
+            joined +=
+                pieces.add(QByteArrayView(text).sliced(at).first(std::min(size, text.size() - at)));
+        joined += pieces.finish();
+        QCOMPARE(joined, whole);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUtf8Conversion)

@@ -1,5 +1,7 @@
 #include "utf8conversion.h"
 
+#include "latin3.h"
+#include "letters.h"
 #include "sentencecontext.h"
 #include "xsystem.h"
 
@@ -58,18 +60,32 @@ qsizetype sequenceLength(QByteArrayView bytes, qsizetype at)
 // What each byte may be, for the scans: ASCII white space, where words end;
 // and the bytes after which a word may hold something to convert: x or X;
 // the first byte of a combining circumflex, breve or caron (U+0302, U+0306,
-// U+030C: 0xCC) and of ǔ Ǔ (0xC7); and, to the x-system, of the six
-// letters (0xC4, 0xC5). A word without any is copied as it is.
-enum ByteKind : unsigned char { Space = 1, ConvertsFromX = 2, ConvertsToX = 4 };
+// U+030C: 0xCC) and of ǔ Ǔ (0xC7); to the x-system and the other
+// notations, of the twelve letters (0xC4, 0xC5); from the other notations,
+// their signs ^ \ & and the first byte of Ä and Å (0xC3), which broken
+// UTF-8 starts with; and to the carets, a caret. A word without any is
+// copied as it is.
+enum ByteKind : unsigned char {
+    Space = 1,
+    ConvertsFromX = 2,
+    ConvertsToX = 4,
+    ConvertsFromNotation = 8,
+    ConvertsToNotation = 16,
+};
 
 constexpr std::array<unsigned char, 256> byteKinds()
 {
     std::array<unsigned char, 256> kinds{};
     for (const unsigned char space : {0x20, 0x0A, 0x0D, 0x09, 0x0B, 0x0C})
         kinds[space] = Space;
-    for (const unsigned char both : {0x78, 0x58, 0xCC, 0xC7}) // x X
-        kinds[both] = ConvertsFromX | ConvertsToX;
-    kinds[0xC4] = kinds[0xC5] = ConvertsToX;
+    for (const unsigned char mark : {0xCC, 0xC7})
+        kinds[mark] = ConvertsFromX | ConvertsToX | ConvertsFromNotation | ConvertsToNotation;
+    for (const unsigned char x : {0x78, 0x58}) // x X
+        kinds[x] = ConvertsFromX | ConvertsToX | ConvertsFromNotation;
+    kinds[0xC4] = kinds[0xC5] = ConvertsToX | ConvertsToNotation;
+    for (const unsigned char sign : {0x5C, 0x26, 0xC3}) // \\ &
+        kinds[sign] = ConvertsFromNotation;
+    kinds['^'] = ConvertsFromNotation | ConvertsToNotation;
     return kinds;
 }
 constexpr std::array<unsigned char, 256> kinds = byteKinds();
@@ -88,11 +104,48 @@ QString decoded(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
-QByteArray convertedWord(QByteArrayView word, FileConversion conversion)
+unsigned char convertingBytes(FileConversion conversion)
 {
-    const QString text = decoded(word);
-    return (conversion == FileConversion::FromXSystem ? fromXSystem(text) : toXSystem(text))
-        .toUtf8();
+    const bool x = conversion.notation == Notation::XSystem;
+    switch (conversion.kind) {
+    case FileConversion::Kind::From:
+        return x ? ConvertsFromX : ConvertsFromNotation;
+    case FileConversion::Kind::To:
+        return x ? ConvertsToX : ConvertsToNotation;
+    case FileConversion::Kind::FromAny:
+    case FileConversion::Kind::Hats:
+        break;
+    }
+    return ConvertsFromNotation;
+}
+
+// LaTeX's "\^ c" and "\u u" are one word, a space inside.
+bool joinsLatex(FileConversion conversion)
+{
+    return conversion.kind == FileConversion::Kind::FromAny ||
+        (conversion.kind == FileConversion::Kind::From && conversion.notation == Notation::Latex);
+}
+
+QString convertedText(const QString &text, FileConversion conversion,
+                      const AnyNotationReading &reading)
+{
+    switch (conversion.kind) {
+    case FileConversion::Kind::From:
+        return fromNotation(text, conversion.notation);
+    case FileConversion::Kind::To:
+        return toNotation(text, conversion.notation);
+    case FileConversion::Kind::FromAny:
+        return fromAnyNotation(text, nullptr, reading);
+    case FileConversion::Kind::Hats:
+        break;
+    }
+    return text;
+}
+
+QByteArray convertedWord(QByteArrayView word, FileConversion conversion,
+                         const AnyNotationReading &reading)
+{
+    return convertedText(decoded(word), conversion, reading).toUtf8();
 }
 
 // Where a run without white space that is too long to be a word may be cut
@@ -142,6 +195,17 @@ qsizetype cutInRun(QByteArrayView bytes, qsizetype start, qsizetype longest)
     return at;
 }
 
+// Whether the word that ends at `end`, before a space, ends in one of LaTeX's
+// accents that the space parts from its letter ("\^ c", "\u u"), and what
+// follows may be that letter: the next word then goes on with this one.
+bool continuesAcrossSpace(QByteArrayView bytes, qsizetype end)
+{
+    if (end < 2 || end >= bytes.size() || bytes[end] != ' ' || bytes[end - 2] != '\\' ||
+        (bytes[end - 1] != '^' && bytes[end - 1] != 'u'))
+        return false;
+    return end + 1 == bytes.size() || !(kindOf(bytes[end + 1]) & Space);
+}
+
 // Converts the words of `bytes` from `at`, white space and words without
 // anything to convert copied as they are, and leaves `at` where the first
 // word starts that the bytes may not have finished (with `complete`, at
@@ -150,11 +214,12 @@ qsizetype cutInRun(QByteArrayView bytes, qsizetype start, qsizetype longest)
 // space longer than `longest` is read in parts cut from its start, each
 // cut written out as it is made, so that a word never starts before what
 // has been written.
-void appendXSystemWords(QByteArrayView bytes, qsizetype &at, FileConversion conversion,
-                        qsizetype longest, bool complete, QByteArray &out)
+void appendNotationWords(QByteArrayView bytes, qsizetype &at, FileConversion conversion,
+                         const AnyNotationReading &reading, qsizetype longest, bool complete,
+                         QByteArray &out)
 {
-    const unsigned char converts =
-        conversion == FileConversion::FromXSystem ? ConvertsFromX : ConvertsToX;
+    const unsigned char converts = convertingBytes(conversion);
+    const bool joins = joinsLatex(conversion);
     const char *data = bytes.data();
     const qsizetype size = bytes.size();
     const auto isSpace = [&](qsizetype i) { return (kindOf(data[i]) & Space) != 0; };
@@ -165,7 +230,7 @@ void appendXSystemWords(QByteArrayView bytes, qsizetype &at, FileConversion conv
     };
     const auto convert = [&](qsizetype from, qsizetype to) {
         writeUpTo(from);
-        out.append(convertedWord(bytes.sliced(from, to - from), conversion));
+        out.append(convertedWord(bytes.sliced(from, to - from), conversion, reading));
         written = to;
     };
     for (qsizetype scan = at;;) {
@@ -179,6 +244,14 @@ void appendXSystemWords(QByteArrayView bytes, qsizetype &at, FileConversion conv
         qsizetype end = next;
         while (end < size && !isSpace(end))
             ++end;
+        while (joins && continuesAcrossSpace(bytes, end)) {
+            if (end + 1 == size) {
+                end = size; // whether it goes on, the next piece tells
+                break;
+            }
+            for (end += 1; end < size && !isSpace(end);)
+                ++end;
+        }
         bool convertedPart = false;
         while (end - start > longest && !convertedPart) {
             const qsizetype cut = cutInRun(bytes, start, longest);
@@ -232,6 +305,7 @@ bool Utf8Check::add(QByteArrayView piece)
         }
         from = length - m_cut.size();
         m_cut.clear();
+        m_sawBeyondAscii = true;
     }
     return scan(piece, from);
 }
@@ -261,6 +335,7 @@ bool Utf8Check::scan(QByteArrayView bytes, qsizetype from)
             m_badLine = m_line + std::count(data, data + i, '\n');
             return false;
         }
+        m_sawBeyondAscii = true;
         i += length;
     }
     m_line += std::count(data, data + size, '\n');
@@ -282,43 +357,110 @@ qsizetype firstLineNotUtf8(QByteArrayView bytes)
     return check.badLine();
 }
 
-XSystemPieces::XSystemPieces(FileConversion conversion, qsizetype longestWord)
-    : m_conversion(conversion), m_longestWord(longestWord)
+NotationPieces::NotationPieces(FileConversion conversion, qsizetype longestWord,
+                               AnyNotationReading reading)
+    : m_conversion(conversion), m_longestWord(longestWord), m_reading(std::move(reading))
 { }
 
 // Only the word that the piece may not have finished waits: at most
 // longestWord bytes, whatever the text.
-QByteArray XSystemPieces::add(QByteArrayView piece)
+QByteArray NotationPieces::add(QByteArrayView piece)
 {
     m_waiting.append(piece);
     QByteArray out;
     out.reserve(m_waiting.size() + m_waiting.size() / 16);
     qsizetype at = 0;
-    appendXSystemWords(m_waiting, at, m_conversion, m_longestWord, false, out);
+    appendNotationWords(m_waiting, at, m_conversion, m_reading, m_longestWord, false, out);
     m_waiting.remove(0, at);
     return out;
 }
 
-QByteArray XSystemPieces::finish()
+QByteArray NotationPieces::finish()
 {
     const QByteArray last = std::exchange(m_waiting, QByteArray());
     QByteArray out;
     qsizetype at = 0;
-    appendXSystemWords(last, at, m_conversion, m_longestWord, true, out);
+    appendNotationWords(last, at, m_conversion, m_reading, m_longestWord, true, out);
     return out;
 }
 
 QByteArray convertedUtf8(QByteArrayView bytes, FileConversion conversion,
                          const WordKnowledge *dictionary)
 {
-    if (conversion != FileConversion::Hats) {
-        QByteArray out;
-        out.reserve(bytes.size() + bytes.size() / 16);
-        qsizetype at = 0;
-        appendXSystemWords(bytes, at, conversion, longestFileWord, true, out);
-        return out;
+    if (conversion == FileConversion::Hats)
+        return restoreHats(decoded(bytes), *dictionary).text.toUtf8();
+    AnySurvey survey;
+    if (conversion == FileConversion::FromAny)
+        survey.add(bytes, true);
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 16);
+    qsizetype at = 0;
+    appendNotationWords(bytes, at, conversion, survey.reading(dictionary), longestFileWord, true,
+                        out);
+    return out;
+}
+
+namespace {
+
+bool isBaseByte(char byte)
+{
+    return QByteArrayView("cghjsuCGHJSU").contains(byte);
+}
+
+} // namespace
+
+// A pair's two characters take at most five bytes (Ä and ‰), and a caret
+// is read with the bytes on either side: a caret between a base letter and
+// another letter is a caret after ("c^i"), between another and a base
+// letter one before ("a^u"); between two base letters it tells neither.
+// The last four bytes of a piece wait for the next.
+void AnySurvey::add(QByteArrayView piece, bool last)
+{
+    QByteArray bytes = std::exchange(m_waiting, QByteArray());
+    bytes.append(piece);
+    const qsizetype waiting = last ? 0 : std::min<qsizetype>(4, bytes.size());
+    const qsizetype counted = bytes.size() - waiting;
+    count(bytes, 0, counted);
+    if (counted > 0)
+        m_before = bytes[counted - 1];
+    m_waiting = bytes.last(waiting);
+}
+
+void AnySurvey::count(QByteArrayView bytes, qsizetype from, qsizetype to)
+{
+    const auto byteAt = [&](qsizetype i) { return i < 0 ? m_before : bytes[i]; };
+    for (qsizetype at = from; at < to; ++at) {
+        const char byte = bytes[at];
+        if (byte == '\xC3') {
+            const QByteArrayView pair =
+                bytes.sliced(at).first(std::min<qsizetype>(5, bytes.size() - at));
+            m_pairs += brokenLetterAt(QString::fromUtf8(pair), 0) != 0;
+        } else if (byte == '^') {
+            const bool baseBefore = isBaseByte(byteAt(at - 1));
+            const bool baseAfter = at + 1 < bytes.size() && isBaseByte(bytes[at + 1]);
+            m_caretsAfter += baseBefore && !baseAfter;
+            m_caretsBefore += baseAfter && !baseBefore;
+        }
     }
-    return restoreHats(decoded(bytes), *dictionary).text.toUtf8();
+}
+
+AnyNotationReading AnySurvey::reading(const WordKnowledge *dictionary) const
+{
+    AnyNotationReading reading;
+    reading.broken.pairsInText = m_pairs;
+    if (dictionary && m_pairs == 1)
+        reading.broken.isWord = [dictionary](const QString &word) {
+            return dictionary->knows(word);
+        };
+    reading.caretsBefore = m_caretsBefore > m_caretsAfter;
+    return reading;
+}
+
+AnyNotationReading anyNotationReading(QStringView text, const WordKnowledge *dictionary)
+{
+    AnySurvey survey;
+    survey.add(text.toUtf8(), true);
+    return survey.reading(dictionary);
 }
 
 namespace {
@@ -384,4 +526,42 @@ QByteArray HatsPieces::finish()
 {
     endSurvey();
     return restoreHats(m_read.add({}, true), m_dictionary, *m_kind).text.toUtf8();
+}
+
+std::optional<QByteArray> Latin3Pieces::add(QByteArrayView piece)
+{
+    if (m_badLine)
+        return std::nullopt;
+    QByteArray bytes = std::exchange(m_cut, QByteArray());
+    bytes.append(piece);
+    const qsizetype whole = wholeCharacters(bytes);
+    m_cut = bytes.sliced(whole);
+    QString text = std::exchange(m_waiting, QString()) + decoded(bytes.first(whole));
+    if (!m_started && !text.isEmpty()) {
+        m_started = true;
+        if (text.startsWith(u'\uFEFF')) // Latin-3 has no byte-order mark
+            text.remove(0, 1);
+    }
+    if (!text.isEmpty() && text.back().unicode() < 128 && hattedLetter(text.back())) {
+        m_waiting = text.back();
+        text.chop(1);
+    }
+    return encoded(text);
+}
+
+std::optional<QByteArray> Latin3Pieces::finish()
+{
+    if (m_badLine)
+        return std::nullopt;
+    return encoded(std::exchange(m_waiting, QString()) + decoded(std::exchange(m_cut, {})));
+}
+
+std::optional<QByteArray> Latin3Pieces::encoded(const QString &text)
+{
+    qsizetype lines = 0;
+    std::optional<QByteArray> bytes = latin3FromText(text, lines);
+    if (!bytes)
+        m_badLine = m_line + lines;
+    m_line += lines;
+    return bytes;
 }

@@ -1,4 +1,4 @@
-// The filter's pieces: the x-system both ways gives the same output for any
+// The filter's pieces: the notations either way give the same output for any
 // cut of the text into pieces, runs without white space longer than a word
 // among them (the longest run is made short here, 64 bytes, for the cuts
 // in a run to be reached), and where no run is cut, what the window's
@@ -15,7 +15,10 @@ constexpr qsizetype longestRun = 64;
 
 QByteArray inPieces(const FuzzInput &input, FileConversion conversion)
 {
-    XSystemPieces pieces(conversion, longestRun);
+    AnySurvey survey;
+    input.forEachPiece([&](QByteArrayView piece) { survey.add(piece); });
+    survey.add({}, true);
+    NotationPieces pieces(conversion, longestRun, survey.reading(nullptr));
     QByteArray out;
     input.forEachPiece([&](QByteArrayView piece) { out += pieces.add(piece); });
     return out + pieces.finish();
@@ -23,7 +26,9 @@ QByteArray inPieces(const FuzzInput &input, FileConversion conversion)
 
 QByteArray whole(QByteArrayView text, FileConversion conversion)
 {
-    XSystemPieces pieces(conversion, longestRun);
+    AnySurvey survey;
+    survey.add(text, true);
+    NotationPieces pieces(conversion, longestRun, survey.reading(nullptr));
     return pieces.add(text) + pieces.finish();
 }
 
@@ -35,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (firstLineNotUtf8(input.text) != 0)
         return 0; // the filter converts nothing of such a text
     for (const FileConversion conversion :
-         {FileConversion::FromXSystem, FileConversion::ToXSystem}) {
+         {FileConversion::FromXSystem, FileConversion::ToXSystem, FileConversion::FromAny,
+          FileConversion::from(Notation::Latex), FileConversion::to(Notation::Caret),
+          FileConversion::to(Notation::CaretBefore)}) {
         const QByteArray joined = inPieces(input, conversion);
         FUZZ_CHECK(joined == whole(input.text, conversion));
         FUZZ_CHECK(firstLineNotUtf8(joined) == 0);
