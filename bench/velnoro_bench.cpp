@@ -229,7 +229,7 @@ int runConversion(int runs)
     for (int run = 0; run < runs; ++run) {
         for (Row &row : rows) {
             row.toLetters.push_back(timeIt(xText, row.start, [](TForm1 &w) {
-                convertSelectionOrAll(*w.Memo1, Conversion::FromXSystem);
+                convertSelectionOrAll(*w.Memo1, Conversion::ToLetters);
             }));
             row.toX.push_back(timeIt(letters, row.start, [](TForm1 &w) {
                 convertSelectionOrAll(*w.Memo1, Conversion::ToXSystem);

@@ -21,14 +21,7 @@ QMenu *TextAreaMenu::create(const Parts &parts, const QPoint &place)
     menu->addSeparator();
 
     addLetterItems(*menu->addMenu(tr("&Insert letter")), parts);
-    QAction *fromX = menu->addAction(tr("Convert the &x-system to letters"));
-    QAction *toX = menu->addAction(tr("Convert letters to the x-&system"));
-    QObject::connect(fromX, &QAction::triggered, &memo,
-                     [&memo] { convertSelectionOrAll(memo, Conversion::FromXSystem); });
-    QObject::connect(toX, &QAction::triggered, &memo,
-                     [&memo] { convertSelectionOrAll(memo, Conversion::ToXSystem); });
-    for (QAction *conversion : {fromX, toX})
-        conversion->setToolTip(TextConversion::whatItLeavesAlone());
+    addConversionItems(*menu, memo);
     menu->addAction(parts.typing.action());
     parts.dictionary.addCommands(*menu);
     menu->setToolTipsVisible(true);
@@ -41,6 +34,30 @@ QMenu *TextAreaMenu::create(const Parts &parts, const QPoint &place)
                      [&window] { AboutBox::show(&window); });
     makeCommandsBusy(*menu, window);
     return menu;
+}
+
+// To the letters from whatever notation the text is in, and from the
+// letters to the notation that the writer chooses.
+void TextAreaMenu::addConversionItems(QMenu &menu, TMemo &memo)
+{
+    QAction *toLetters = menu.addAction(tr("Co&nvert to letters with hats"));
+    toLetters->setToolTip(TextConversion::whatItReads());
+    QObject::connect(toLetters, &QAction::triggered, &memo,
+                     [&memo] { convertSelectionOrAll(memo, Conversion::ToLetters); });
+    QMenu &notations = *menu.addMenu(tr("Convert letters with hats &to"));
+    notations.setToolTipsVisible(true);
+    const std::pair<QString, Conversion> items[] = {
+        {tr("&x-system"), Conversion::ToXSystem},
+        {tr("caret &after the letter (c^)"), Conversion::ToCaret},
+        {tr("La&TeX"), Conversion::ToLatex},
+        {tr("&HTML"), Conversion::ToHtml},
+    };
+    for (const auto &[text, conversion] : items) {
+        QAction *item = notations.addAction(text);
+        item->setToolTip(TextConversion::whatItLeavesAlone());
+        QObject::connect(item, &QAction::triggered, &memo,
+                         [&memo, conversion = conversion] { convertSelectionOrAll(memo, conversion); });
+    }
 }
 
 // The same letters as the keys, for keyboards whose F-keys need Fn. The key

@@ -14,7 +14,7 @@ class TMemo;
 class XTyping;
 
 // The text area's context menu: Qt's own edit actions, then the letters,
-// the x-system conversions, typing in the x-system and the dictionary's
+// the conversions to the letters and from them, typing in the x-system and the dictionary's
 // commands, copying the whole text and the About box; at a marked or
 // flagged word, its readings or suggestions first. Its commands run as long
 // commands do (busycommand.h).
@@ -41,4 +41,5 @@ public:
 
 private:
     static void addLetterItems(QMenu &letters, const Parts &parts);
+    static void addConversionItems(QMenu &menu, TMemo &memo);
 };

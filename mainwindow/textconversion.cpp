@@ -1,9 +1,11 @@
 #include "textconversion.h"
 
 #include "backgroundcommand.h"
+#include "eodictionary.h"
+#include "notations.h"
 #include "textinsert.h"
 #include "tmemo.h"
-#include "xsystem.h"
+#include "utf8conversion.h"
 
 #include <QScrollBar>
 #include <QTextCursor>
@@ -54,13 +56,31 @@ int replaceAllKeepingTheCaret(TMemo &memo, const Transformed &text)
 
 } // namespace
 
+namespace {
+
+// Read only where a text holds one pair of broken UTF-8, to tell whether it
+// makes a word.
+const WordKnowledge *dictionaryIfAny()
+{
+    const EoDictionary &dictionary = EoDictionary::shared();
+    return dictionary.isAvailable() ? &dictionary : nullptr;
+}
+
+} // namespace
+
 QString converted(Conversion conversion, const QString &text, qsizetype *caret)
 {
     switch (conversion) {
-    case Conversion::FromXSystem:
-        return fromXSystem(text, caret);
+    case Conversion::ToLetters:
+        return fromAnyNotation(text, caret, anyNotationReading(text, dictionaryIfAny));
     case Conversion::ToXSystem:
-        return toXSystem(text, caret);
+        return toNotation(text, Notation::XSystem, caret);
+    case Conversion::ToCaret:
+        return toNotation(text, Notation::Caret, caret);
+    case Conversion::ToLatex:
+        return toNotation(text, Notation::Latex, caret);
+    case Conversion::ToHtml:
+        return toNotation(text, Notation::Html, caret);
     }
     return text;
 }
@@ -102,6 +122,14 @@ bool transformSelectionOrAll(TMemo &memo, TextTransform transform, AfterTransfor
             if (after)
                 after(start, text->result.size());
         });
+}
+
+QString TextConversion::whatItReads()
+{
+    return tr("Reads the x-system (cx), a caret after or before the letter (c^, ^c), LaTeX "
+              "(\\^c), HTML (&#265;) and UTF-8 that another program broke (Ä‰). Web addresses, "
+              "e-mail addresses and file names stay as they are, and so do ux after a consonant, "
+              "as in Linux, and signs as code uses them, as in c^2.");
 }
 
 QString TextConversion::whatItLeavesAlone()

@@ -9,8 +9,10 @@
 
 class TMemo;
 
-// The conversions the text area offers, applied to what the writer works on.
-enum class Conversion { FromXSystem, ToXSystem };
+// The conversions the text area offers, applied to what the writer works on:
+// to the letters from every notation that reads exactly, and broken UTF-8
+// (notations.h, fromAnyNotation), or from the letters to one notation.
+enum class Conversion { ToLetters, ToXSystem, ToCaret, ToLatex, ToHtml };
 
 // The text converted; `caret`, if given, moves to the same place in the result.
 QString converted(Conversion conversion, const QString &text, qsizetype *caret = nullptr);
@@ -38,6 +40,9 @@ class TextConversion
     Q_DECLARE_TR_FUNCTIONS(TextConversion)
 
 public:
-    // Said beside the conversions: what they leave as it is.
+    // Said beside the conversion to the letters: what it reads, and what it
+    // leaves as it is.
+    static QString whatItReads();
+    // Said beside the conversions to a notation: what they leave as it is.
     static QString whatItLeavesAlone();
 };

@@ -117,11 +117,18 @@ inline QList<QAction *> actionsOf(const QMenu &menu)
     return actions;
 }
 
+// The item of that text, in the menu or in one of its submenus.
 inline QAction *actionNamed(const QMenu &menu, const QString &text)
 {
     for (QAction *action : actionsOf(menu)) {
         if (plainText(*action) == text)
             return action;
+    }
+    for (QAction *action : actionsOf(menu)) {
+        if (action->menu()) {
+            if (QAction *found = actionNamed(*action->menu(), text))
+                return found;
+        }
     }
     return nullptr;
 }
@@ -141,11 +148,28 @@ inline QString insertLetterItem()
 }
 inline QString convertToLetters()
 {
-    return fromCatalogue("TextAreaMenu", "Convert the &x-system to letters");
+    return fromCatalogue("TextAreaMenu", "Co&nvert to letters with hats");
+}
+// The submenu of the conversions from the letters, and its items.
+inline QString convertFromLettersMenu()
+{
+    return fromCatalogue("TextAreaMenu", "Convert letters with hats &to");
 }
 inline QString convertToX()
 {
-    return fromCatalogue("TextAreaMenu", "Convert letters to the x-&system");
+    return fromCatalogue("TextAreaMenu", "&x-system");
+}
+inline QString convertToCaret()
+{
+    return fromCatalogue("TextAreaMenu", "caret &after the letter (c^)");
+}
+inline QString convertToLatex()
+{
+    return fromCatalogue("TextAreaMenu", "La&TeX");
+}
+inline QString convertToHtml()
+{
+    return fromCatalogue("TextAreaMenu", "&HTML");
 }
 inline QString typeInXSystemItem()
 {

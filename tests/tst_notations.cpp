@@ -290,6 +290,8 @@ void TestNotations::fromAnyNotation_data()
                                  << "ŝanĝo";
     QTest::newRow("x after a base letter, then a caret") << "cx^i"
                                                          << "ĉ^i";
+    QTest::newRow("an x after another notation's letter is an x")
+        << "\\^gXin ^gx c^x &#285;x" << "ĝXin ĝx ĉx ĝx";
     QTest::newRow("a caret after a base letter is the caret after") << "^c^"
                                                                     << "^ĉ";
     QTest::newRow("LaTeX across a space") << "\\^ cu"

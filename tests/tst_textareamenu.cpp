@@ -47,6 +47,8 @@ private slots:
     void letterItemIsItsOwnUndoStep();
     void copyAllLeavesSelectionAlone();
     void contextMenuSpeaksEsperanto();
+    void conversionItemsAreNamedForScreenReaders();
+    void eachItemHasAKeyOfItsOwn();
 };
 
 void TestTextAreaMenu::initTestCase()
@@ -64,19 +66,36 @@ void TestTextAreaMenu::menuSpeaksEsperanto()
     QCOMPARE(
         texts,
         qtEditItems() +
-            QStringList({insertLetterItem(), convertToLetters(), convertToX(), typeInXSystemItem(),
-                         restoreHatsItem(), checkSpellingItem(), copyAllItem(), aboutItem()}));
+            QStringList({insertLetterItem(), convertToLetters(), convertFromLettersMenu(),
+                         typeInXSystemItem(), restoreHatsItem(), checkSpellingItem(), copyAllItem(),
+                         aboutItem()}));
     // Each of them is in Esperanto: the catalogue has a word for it.
     QCOMPARE(texts.first(), QStringLiteral("Malfari"));
     QCOMPARE(insertLetterItem(), QStringLiteral("Enmeti literon"));
     QCOMPARE(restoreHatsItem(), QStringLiteral("Ĉapeligi laŭ la vortaro"));
     QCOMPARE(checkSpellingItem(), QStringLiteral("Kontroli literumadon"));
     QCOMPARE(typeInXSystemItem(), QStringLiteral("Tajpi per x-sistemo"));
+    QCOMPARE(convertToLetters(), QStringLiteral("Konverti al ĉapelitaj literoj"));
+    QCOMPARE(convertFromLettersMenu(), QStringLiteral("Konverti ĉapelitajn literojn al"));
 
-    // Both conversions say what they leave as it is.
+    // The conversions from the letters, one for each notation.
+    const QMenu *notations = actionNamed(*menu, convertFromLettersMenu())->menu();
+    QVERIFY(notations);
+    QStringList notationItems;
+    for (const QAction *action : actionsOf(*notations))
+        notationItems << plainText(*action);
+    QCOMPARE(notationItems,
+             QStringList({"x-sistemo", "ĉapelo post la litero (c^)", "LaTeX", "HTML"}));
+    QCOMPARE(notationItems, QStringList({convertToX(), convertToCaret(), convertToLatex(),
+                                         convertToHtml()}));
+
+    // Each conversion says what it leaves as it is, and the one to the
+    // letters what it reads.
     QVERIFY(menu->toolTipsVisible());
-    for (const QString &conversion : {convertToLetters(), convertToX()})
+    QVERIFY(notations->toolTipsVisible());
+    for (const QString &conversion : notationItems + QStringList{convertToLetters()})
         QVERIFY(actionNamed(*menu, conversion)->toolTip().contains(QStringLiteral("Linux")));
+    QVERIFY(actionNamed(*menu, convertToLetters())->toolTip().contains(u"LaTeX"));
 
     const QMenu *letters = actionNamed(*menu, insertLetterItem())->menu();
     QVERIFY(letters);
@@ -172,6 +191,50 @@ void TestTextAreaMenu::contextMenuSpeaksEsperanto()
     // Shortcuts keep their key names.
     QCOMPARE(shortcuts.first(),
              QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+}
+
+// A screen reader says each conversion's item by its Esperanto name.
+void TestTextAreaMenu::conversionItemsAreNamedForScreenReaders()
+{
+    TForm1 form;
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
+    const auto namesOf = [](QMenu &menu) {
+        QStringList names;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&menu);
+        for (int i = 0; accessible && i < accessible->childCount(); ++i)
+            names << accessible->child(i)->text(QAccessible::Name);
+        return names;
+    };
+    QVERIFY(namesOf(*menu).contains(u"Konverti al ĉapelitaj literoj"_qs));
+    QVERIFY(namesOf(*menu).contains(u"Konverti ĉapelitajn literojn al"_qs));
+    QMenu *notations = actionNamed(*menu, convertFromLettersMenu())->menu();
+    QCOMPARE(namesOf(*notations),
+             QStringList({"x-sistemo", "ĉapelo post la litero (c^)", "LaTeX", "HTML"}));
+}
+
+// The underlined letters (Alt+letter, or the letter in an open menu) each
+// choose one item: two items of one letter would only be stepped between.
+void TestTextAreaMenu::eachItemHasAKeyOfItsOwn()
+{
+    TForm1 form;
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
+    const auto keysOf = [](const QMenu &menu) {
+        QStringList keys;
+        for (const QAction *action : actionsOf(menu)) {
+            const QString text = action->text().split(u'\t').first();
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < text.size())
+                keys << text[amp + 1].toLower();
+        }
+        return keys;
+    };
+    const QMenu *notations = actionNamed(*menu, convertFromLettersMenu())->menu();
+    for (const QMenu *each : {static_cast<const QMenu *>(menu.get()), notations}) {
+        const QStringList keys = keysOf(*each);
+        QVERIFY2(QSet<QString>(keys.begin(), keys.end()).size() == keys.size(),
+                 qPrintable(keys.join(u' ')));
+        QVERIFY(keys.size() >= 4);
+    }
 }
 
 QTEST_MAIN(TestTextAreaMenu)

@@ -81,6 +81,18 @@ void TestTextConversion::conversion_data()
         << "ĈIUJ ŝatas Linux" << 16 << 16 << convertToX() << "CXIUJ sxatas Linux" << 18 << 18;
     QTest::newRow("to the x-system, the selection")
         << "ĈIUJ ŝatas Linux" << 5 << 11 << convertToX() << "ĈIUJ sxatas Linux" << 5 << 12;
+    QTest::newRow("to the letters from every notation, caret kept")
+        << "C^i &#265;u \\^cu ^Cu" << 9 << 9 << convertToLetters() << "Ĉi ĉu ĉu Ĉu" << 4 << 4;
+    QTest::newRow("to the letters, broken UTF-8 that makes a word")
+        << "la Ä‰ambro" << 0 << 0 << convertToLetters() << "la ĉambro" << 0 << 0;
+    QTest::newRow("to the letters, broken UTF-8 that makes no word")
+        << "Ärger Ä´s" << 0 << 0 << convertToLetters() << "Ärger Ä´s" << 0 << 0;
+    QTest::newRow("to carets, the selection")
+        << "ĉu ŝi aŭ" << 3 << 8 << convertToCaret() << "ĉu s^i au^" << 3 << 10;
+    QTest::newRow("to LaTeX, caret after a letter")
+        << "ĉu aŭ" << 1 << 1 << convertToLatex() << "\\^cu a\\u{u}" << 3 << 3;
+    QTest::newRow("to HTML, caret at the end")
+        << "ĉu" << 2 << 2 << convertToHtml() << "&#265;u" << 7 << 7;
     QTest::newRow("nothing to convert: text and caret kept")
         << "saluton" << 3 << 3 << convertToLetters() << "saluton" << 3 << 3;
     QTest::newRow("nothing to convert in the selection: kept selected")
@@ -119,7 +131,7 @@ void TestTextConversion::conversionIsOneUndoStep()
     QPlainTextEdit &memo = *form->Memo1;
     QTest::keyClicks(&memo, QStringLiteral("cxu sxi"));
     memo.selectAll();
-    QVERIFY(convertSelectionOrAll(*form->Memo1, Conversion::FromXSystem));
+    QVERIFY(convertSelectionOrAll(*form->Memo1, Conversion::ToLetters));
     QVERIFY(commandEnded(*form->Memo1));
     QCOMPARE(memo.toPlainText(), QStringLiteral("ĉu ŝi"));
     memo.moveCursor(QTextCursor::End);
@@ -180,7 +192,7 @@ void TestTextConversion::conversionKeepsTheView()
     memo.verticalScrollBar()->setValue(firstLineShown);
     QCOMPARE(memo.verticalScrollBar()->value(), firstLineShown);
 
-    QVERIFY(convertSelectionOrAll(*form->Memo1, Conversion::FromXSystem));
+    QVERIFY(convertSelectionOrAll(*form->Memo1, Conversion::ToLetters));
     QVERIFY(commandEnded(*form->Memo1));
 
     QCOMPARE(memo.verticalScrollBar()->value(), firstLineShown);

@@ -331,7 +331,7 @@ namespace {
 // Every notation's signs where a cut may fall: inside them, after a LaTeX
 // accent's space, inside a pair of broken UTF-8 and between carets.
 const QByteArray signs = "Cxu C^i ^cu au^ tu^splato c^2 ^C (s^N^P) \\^ cu \\u{u} \\^{\\j} "
-                         "\\usepackage &#265;u &#x109; &ccirc; &amp; \xC3\x84\xE2\x80\xB0ambro "
+                         "\\usepackage &#265;u &#x109; &ccirc; &amp; \xC3\x84\xE2\x80\xB0" "ambro "
                          "\xC3\x85\xC2\xADto c\xCC\x82u \xC4\x89^ /usr/s^i \xEF\xBB\xBF\n"
                          "\\^ \\u  u ^^ci c^^^";
 

@@ -593,15 +593,20 @@ QString fromAnyNotation(const QString &text, qsizetype *position, const AnyNotat
 {
     const unsigned all = CaretAfterSign | CaretBeforeSign | LatexSign | HtmlSign | MarkSign |
         BrokenUtf8Sign | (reading.caretsBefore ? unsigned(CaretsBeforeFirst) : 0u);
-    // The x-system's words as its own conversion reads them; only then what
-    // the other notations leave alone. Broken UTF-8 is no notation: it is
+    // The other notations' signs first, then the x-system's: an x after a
+    // sign's letter ("\^gX", "^gx") is the text's own, not the x-system's.
+    // The x-system's words are those it leaves alone itself; the others
+    // leave paths and options too. Broken UTF-8 is no notation: it is
     // mended in every word, an address or an option too.
     return convertWords(
         text, true, position, [&](QStringView word, Output &out, qsizetype *offset) {
             const bool leftAlone = isLeftAlone(word);
-            const QString fromX = leftAlone ? word.toString() : wordFromXSystem(word, offset);
             const bool leftAloneHere = leftAlone || isLeftAloneByNotations(word);
-            SignReader(fromX, leftAloneHere ? unsigned(BrokenUtf8Sign) : all, reading.broken, out)
+            Output signsRead;
+            SignReader(word, leftAloneHere ? unsigned(BrokenUtf8Sign) : all, reading.broken,
+                       signsRead)
                 .read(offset);
+            const QString read = asQString(signsRead);
+            append(out, leftAlone ? read : wordFromXSystem(read, offset));
         });
 }

@@ -456,11 +456,13 @@ AnyNotationReading AnySurvey::reading(const WordKnowledge *dictionary) const
     return reading;
 }
 
-AnyNotationReading anyNotationReading(QStringView text, const WordKnowledge *dictionary)
+AnyNotationReading anyNotationReading(QStringView text,
+                                      const std::function<const WordKnowledge *()> &dictionary)
 {
     AnySurvey survey;
     survey.add(text.toUtf8(), true);
-    return survey.reading(dictionary);
+    const bool asks = survey.brokenPairs() == 1 && dictionary;
+    return survey.reading(asks ? dictionary() : nullptr);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The window's conversions applied to UTF-8 text as it comes from a file:
@@ -103,8 +104,11 @@ private:
     char m_before = ' ';  // the byte before m_waiting
 };
 
-// The survey of a whole text.
-AnyNotationReading anyNotationReading(QStringView text, const WordKnowledge *dictionary);
+// The survey of a whole text; `dictionary`, if given, is asked for the
+// dictionary only where the text holds one pair of broken UTF-8.
+AnyNotationReading
+anyNotationReading(QStringView text,
+                   const std::function<const WordKnowledge *()> &dictionary = nullptr);
 
 // A run without white space longer than this (a hash, a block of base64, a
 // file of one line) is no word: a file's conversions read it as words of at

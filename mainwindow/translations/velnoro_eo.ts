@@ -47,12 +47,28 @@
         <translation>&amp;Enmeti literon</translation>
     </message>
     <message>
-        <source>Convert the &amp;x-system to letters</source>
-        <translation>Konverti &amp;x-sistemon al ĉapelitaj literoj</translation>
+        <source>Co&amp;nvert to letters with hats</source>
+        <translation>Ko&amp;nverti al ĉapelitaj literoj</translation>
     </message>
     <message>
-        <source>Convert letters to the x-&amp;system</source>
-        <translation>Konverti ĉapelitajn literojn al x-&amp;sistemo</translation>
+        <source>Convert letters with hats &amp;to</source>
+        <translation>Konverti ĉapelitajn literojn a&amp;l</translation>
+    </message>
+    <message>
+        <source>&amp;x-system</source>
+        <translation>&amp;x-sistemo</translation>
+    </message>
+    <message>
+        <source>caret &amp;after the letter (c^)</source>
+        <translation>ĉapelo &amp;post la litero (c^)</translation>
+    </message>
+    <message>
+        <source>La&amp;TeX</source>
+        <translation>La&amp;TeX</translation>
+    </message>
+    <message>
+        <source>&amp;HTML</source>
+        <translation>&amp;HTML</translation>
     </message>
     <message>
         <source>Copy &amp;all</source>
@@ -65,6 +81,10 @@
 </context>
 <context>
     <name>TextConversion</name>
+    <message>
+        <source>Reads the x-system (cx), a caret after or before the letter (c^, ^c), LaTeX (\^c), HTML (&amp;#265;) and UTF-8 that another program broke (Ä‰). Web addresses, e-mail addresses and file names stay as they are, and so do ux after a consonant, as in Linux, and signs as code uses them, as in c^2.</source>
+        <translation>Legas la x-sistemon (cx), ĉapelon post aŭ antaŭ la litero (c^, ^c), LaTeX (\^c), HTML (&amp;#265;) kaj UTF-8, kiun alia programo difektis (Ä‰). Retadresoj, retpoŝtadresoj kaj dosiernomoj restas kiaj ili estas, kaj same ux post konsonanto, kiel en Linux, kaj signoj, kiel kodo uzas ilin, kiel en c^2.</translation>
+    </message>
     <message>
         <source>Web addresses, e-mail addresses and file names stay as they are, and so does ux after a consonant, as in Linux.</source>
         <translation>Retadresoj, retpoŝtadresoj kaj dosiernomoj restas kiaj ili estas, kaj same ux post konsonanto, kiel en Linux.</translation>

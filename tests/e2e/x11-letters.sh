@@ -191,7 +191,7 @@ context_menu "$topmost" "$topmost_pid" e Down Return # Enmeti literon, the secon
 printf 'Cxu vi sxatas gxin?' | copy_elsewhere
 focus "$topmost"
 xdotool key --delay 30 End space ctrl+v shift+Home
-context_menu "$topmost" "$topmost_pid" x # Konverti x-sistemon al ĉapelitaj literoj
+context_menu "$topmost" "$topmost_pid" n # Konverti al ĉapelitaj literoj
 check "menu letter and conversion" equals "a ĝ Ĉu vi ŝatas ĝin?" "$(window_text "$topmost")"
 focus "$topmost"
 xdotool key --delay 30 ctrl+z
@@ -202,10 +202,25 @@ check "one undo gives the pasted sentence back" equals "a ĝ Cxu vi sxatas gxin?
 # typing where the caret was.
 focus "$topmost"
 xdotool key --delay 30 ctrl+End Left Left Left # before "in?"
-context_menu "$topmost" "$topmost_pid" x
+context_menu "$topmost" "$topmost_pid" n
 xdotool type --delay 30 'X'
 check "converting keeps the caret, typing goes on there" equals "a ĝ Ĉu vi ŝatas ĝXin?" \
     "$(window_text "$topmost")"
+
+# From the letters to each notation, the whole text selected, and back with
+# "Konverti al ĉapelitaj literoj", which reads them all.
+to_notation_and_back() { # KEY TEXT NOTATION
+    focus "$topmost"
+    xdotool key --delay 30 ctrl+a
+    context_menu "$topmost" "$topmost_pid" l "$1" # Konverti ĉapelitajn literojn al
+    check "to $3" equals "$2" "$(window_text "$topmost")"
+    context_menu "$topmost" "$topmost_pid" n
+    check "from $3 back to the letters" equals "a ĝ Ĉu vi ŝatas ĝXin?" "$(window_text "$topmost")"
+}
+to_notation_and_back x 'a gx Cxu vi sxatas gxXXin?' "the x-system"
+to_notation_and_back p 'a g^ C^u vi s^atas g^Xin?' "a caret after the letter"
+to_notation_and_back t 'a \^g \^Cu vi \^satas \^gXin?' LaTeX
+to_notation_and_back h 'a &#285; &#264;u vi &#349;atas &#285;Xin?' HTML
 
 # Shift+F10 opens the same menu from the keyboard, at the caret; F10 alone
 # types nothing.

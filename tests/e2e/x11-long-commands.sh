@@ -87,7 +87,7 @@ menu_open() { [[ $(window_count) -gt 1 ]]; }
 menu_closed() { [[ $(window_count) -eq 1 ]]; }
 xdotool key shift+F10
 poll 30 menu_open || echo "the menu did not open"
-xdotool key x
+xdotool key n # Konverti al ĉapelitaj literoj
 poll 60 menu_closed || echo "the menu did not close"
 check "keys and shortcuts typed during a conversion from the menu reach the text after it, in order" \
     while_busy keys_around_the_mode

@@ -106,6 +106,12 @@ if [[ "$mode" == zip ]]; then
     converted() { "$wine" "$accented/velnoro-convert.exe" "$@" 2>/dev/null; }
     check "velnoro-convert.exe under Wine: the x-system, CRLF kept" equals \
         "$(printf 'Ĉu vi ŝatas ĝin?\r\n' | od -c)" "$(cd "$accented" && converted --from-x 'leterĉo.txt' | od -c)"
+    printf 'C^u vi \\^satas &#285;in?\r\n' >"$accented/notacioj.txt"
+    check "velnoro-convert.exe under Wine: every notation at once" equals \
+        "$(printf 'Ĉu vi ŝatas ĝin?\r\n' | od -c)" "$(cd "$accented" && converted --from=any notacioj.txt | od -c)"
+    check "velnoro-convert.exe under Wine: to Latin-3, byte for byte" equals \
+        "$(printf '\xc6u vi \xfeatas \xf8in?\r\n' | od -c)" \
+        "$(cd "$accented" && converted --from=any notacioj.txt | converted --to=latin3 | od -c)"
     (cd "$accented" && converted --hats --in-place malnova.txt) || true
     check "velnoro-convert.exe under Wine: hats from the dictionary, in place" equals \
         "Ĉu vi povas ŝanĝi la paĝon?" "$(tr -d '\r' <"$accented/malnova.txt")"
