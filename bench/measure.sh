@@ -108,6 +108,26 @@ for row in "from the x-system|${from_times[*]}" "to the x-system|${to_times[*]}"
         printf "| velnoro-convert, 100 MB %s, median of 3 | %d ms | %d ms (iconv to UTF-16) | %.3f | | <= 2 | %s |\n",
             n, v, b, v / b, (v / b <= 2 ? "yes" : "NO") }'
 done
+# Every notation at once against the x-system alone, on the same 100 MB of
+# the x-system, and on the letters (where it has nothing to read), with the
+# peak memory of each.
+any_x_times=() x_times=() any_letters_times=() x_letters_times=()
+for _ in 1 2 3; do
+    any_x_times+=("$(milliseconds "$convert" --from=any "$work/x.txt")")
+    x_times+=("$(milliseconds "$convert" --from-x "$work/x.txt")")
+    any_letters_times+=("$(milliseconds "$convert" --from=any "$work/letters.txt")")
+    x_letters_times+=("$(milliseconds "$convert" --from-x "$work/letters.txt")")
+done
+for row in "the x-system|x.txt|${any_x_times[*]}|${x_times[*]}" \
+    "the letters|letters.txt|${any_letters_times[*]}|${x_letters_times[*]}"; do
+    IFS='|' read -r name file any_row x_row <<<"$row"
+    any_ms=$(tr ' ' '\n' <<<"$any_row" | median)
+    x_ms=$(tr ' ' '\n' <<<"$x_row" | median)
+    any_kb=$(/usr/bin/time -f %M "$convert" --from=any "$work/$file" 2>&1 >/dev/null | tail -n1)
+    awk -v n="$name" -v v="$any_ms" -v b="$x_ms" -v kb="$any_kb" 'BEGIN {
+        printf "| velnoro-convert --from=any, 100 MB of %s, median of 3; peak memory | %d ms; %.1f MB | %d ms (--from-x) | %.3f | | <= 1.5 | %s |\n",
+            n, v, kb / 1024, b, v / b, (v / b <= 1.5 ? "yes" : "NO") }'
+done
 # The same against sed replacing the twelve x-system pairs alone (which
 # knows no doubled x, no ux after a consonant and no address), and the
 # memory each holds at its peak, on 50 MB of it.

@@ -55,8 +55,9 @@ void TextAreaMenu::addConversionItems(QMenu &menu, TMemo &memo)
     for (const auto &[text, conversion] : items) {
         QAction *item = notations.addAction(text);
         item->setToolTip(TextConversion::whatItLeavesAlone());
-        QObject::connect(item, &QAction::triggered, &memo,
-                         [&memo, conversion = conversion] { convertSelectionOrAll(memo, conversion); });
+        QObject::connect(item, &QAction::triggered, &memo, [&memo, conversion = conversion] {
+            convertSelectionOrAll(memo, conversion);
+        });
     }
 }
 

@@ -290,8 +290,8 @@ void TestNotations::fromAnyNotation_data()
                                  << "ŝanĝo";
     QTest::newRow("x after a base letter, then a caret") << "cx^i"
                                                          << "ĉ^i";
-    QTest::newRow("an x after another notation's letter is an x")
-        << "\\^gXin ^gx c^x &#285;x" << "ĝXin ĝx ĉx ĝx";
+    QTest::newRow("an x after another notation's letter is an x") << "\\^gXin ^gx c^x &#285;x"
+                                                                  << "ĝXin ĝx ĉx ĝx";
     QTest::newRow("a caret after a base letter is the caret after") << "^c^"
                                                                     << "^ĉ";
     QTest::newRow("LaTeX across a space") << "\\^ cu"
@@ -304,6 +304,8 @@ void TestNotations::fromAnyNotation_data()
                                                                    << "/usr/ŝi --ŝi";
     QTest::newRow("the others leave them") << "/usr/s^i --s^i"
                                            << "/usr/s^i --s^i";
+    QTest::newRow("ŭ after a consonant is no reading") << "C^u vi ^satas"
+                                                       << "Ĉu vi ŝatas";
     QTest::newRow("carets before: after no vowel, a caret goes with the letter after")
         << "tu^splato au^"
         << "tuŝplato aŭ";

@@ -144,7 +144,7 @@ void TestNotationsRealText::anyReadsWhatEachWrites()
     }
     qInfo("%lld of %lld texts hold x-system pairs, %lld were misled", qlonglong(withXSystemPairs),
           qlonglong(m_texts.size()), qlonglong(misled));
-    // As measured: at most 19 and 5 of the 53,741 texts.
+    // As measured: at most 19 and 6 of the 53,741 texts.
     QVERIFY2(withXSystemPairs <= 25, qPrintable(QString::number(withXSystemPairs)));
     QVERIFY2(misled <= 6, qPrintable(QString::number(misled)));
 }

@@ -63,12 +63,11 @@ void TestTextAreaMenu::menuSpeaksEsperanto()
     QStringList texts;
     for (const QAction *action : actionsOf(*menu))
         texts << plainText(*action);
-    QCOMPARE(
-        texts,
-        qtEditItems() +
-            QStringList({insertLetterItem(), convertToLetters(), convertFromLettersMenu(),
-                         typeInXSystemItem(), restoreHatsItem(), checkSpellingItem(), copyAllItem(),
-                         aboutItem()}));
+    QCOMPARE(texts,
+             qtEditItems() +
+                 QStringList({insertLetterItem(), convertToLetters(), convertFromLettersMenu(),
+                              typeInXSystemItem(), restoreHatsItem(), checkSpellingItem(),
+                              copyAllItem(), aboutItem()}));
     // Each of them is in Esperanto: the catalogue has a word for it.
     QCOMPARE(texts.first(), QStringLiteral("Malfari"));
     QCOMPARE(insertLetterItem(), QStringLiteral("Enmeti literon"));
@@ -86,8 +85,8 @@ void TestTextAreaMenu::menuSpeaksEsperanto()
         notationItems << plainText(*action);
     QCOMPARE(notationItems,
              QStringList({"x-sistemo", "ĉapelo post la litero (c^)", "LaTeX", "HTML"}));
-    QCOMPARE(notationItems, QStringList({convertToX(), convertToCaret(), convertToLatex(),
-                                         convertToHtml()}));
+    QCOMPARE(notationItems,
+             QStringList({convertToX(), convertToCaret(), convertToLatex(), convertToHtml()}));
 
     // Each conversion says what it leaves as it is, and the one to the
     // letters what it reads.

@@ -47,6 +47,7 @@ private slots:
     void writingGoesOnAtTheCaretAfterAConversion();
     void conversionKeepsTheView_data();
     void conversionKeepsTheView();
+    void pastedNotationsWaitForTheCommand();
 };
 
 void TestTextConversion::initTestCase()
@@ -200,6 +201,22 @@ void TestTextConversion::conversionKeepsTheView()
     QCOMPARE(memo.textCursor().positionInBlock(), 0);
     QVERIFY(
         memo.document()->findBlockByNumber(200).text().startsWith(QStringLiteral("linio 200: ĉu")));
+}
+
+// A paste puts in what was copied: only the command reads its notations.
+void TestTextConversion::pastedNotationsWaitForTheCommand()
+{
+    const auto form = std::make_unique<TForm1>();
+    TMemo &memo = *form->Memo1;
+    const QString copied = u"Cxu C^i &#265;u \\^cu Ä‰i aÅ\u00ADto"_qs;
+    QGuiApplication::clipboard()->setText(copied);
+    memo.paste();
+    QVERIFY(commandEnded(memo));
+    QCOMPARE(memo.toPlainText(), copied);
+    const std::unique_ptr<QMenu> menu(form->createMemo1Menu());
+    actionNamed(*menu, convertToLetters())->trigger();
+    QVERIFY(commandEnded(memo));
+    QCOMPARE(memo.toPlainText(), u"Ĉu Ĉi ĉu ĉu ĉi aŭto"_qs);
 }
 
 QTEST_MAIN(TestTextConversion)

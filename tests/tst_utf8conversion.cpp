@@ -52,6 +52,8 @@ private slots:
     void aLongRunWaitsNoLongerThanAWord();
     void hatsInPieces_data();
     void hatsInPieces();
+    void anySurveyTellsTheCarets_data();
+    void anySurveyTellsTheCarets();
     void notationsInPieces_data();
     void notationsInPieces();
 };
@@ -331,11 +333,37 @@ namespace {
 // Every notation's signs where a cut may fall: inside them, after a LaTeX
 // accent's space, inside a pair of broken UTF-8 and between carets.
 const QByteArray signs = "Cxu C^i ^cu au^ tu^splato c^2 ^C (s^N^P) \\^ cu \\u{u} \\^{\\j} "
-                         "\\usepackage &#265;u &#x109; &ccirc; &amp; \xC3\x84\xE2\x80\xB0" "ambro "
+                         "\\usepackage &#265;u &#x109; &ccirc; &amp; \xC3\x84\xE2\x80\xB0"
+                         "ambro "
                          "\xC3\x85\xC2\xADto c\xCC\x82u \xC4\x89^ /usr/s^i \xEF\xBB\xBF\n"
                          "\\^ \\u  u ^^ci c^^^";
 
 } // namespace
+
+void TestUtf8Conversion::anySurveyTellsTheCarets_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("caretsBefore");
+    QTest::newRow("after") << QByteArray("C^i au^ s^i") << false;
+    QTest::newRow("before") << QByteArray("^Ci a^u ^si") << true;
+    QTest::newRow("between base letters: neither") << QByteArray("tu^splato") << false;
+    QTest::newRow("LaTeX's tell nothing") << QByteArray("C^u vi \\^satas \\^gin") << false;
+    QTest::newRow("more before than after") << QByteArray("^cu ^ga au^") << true;
+}
+
+// Cut anywhere, the survey counts the same.
+void TestUtf8Conversion::anySurveyTellsTheCarets()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, caretsBefore);
+    for (qsizetype size = 1; size <= text.size(); ++size) {
+        AnySurvey survey;
+        for (qsizetype at = 0; at < text.size(); at += size)
+            survey.add(QByteArrayView(text).sliced(at).first(std::min(size, text.size() - at)));
+        survey.add({}, true);
+        QCOMPARE(survey.reading(nullptr).caretsBefore, caretsBefore);
+    }
+}
 
 void TestUtf8Conversion::notationsInPieces_data()
 {

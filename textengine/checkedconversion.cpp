@@ -37,7 +37,11 @@ bool CheckedConversion::checked(QByteArrayView piece)
     bool utf8 = m_input != TextEncoding::Latin3 && m_utf8.add(piece);
     if (m_input == TextEncoding::Utf8 && !utf8)
         return fail(Problem::NotUtf8, m_utf8.badLine());
-    if (m_input != TextEncoding::Utf8 && !m_notLatin3Line) {
+    // Either: once a character beyond ASCII has proved UTF-8, the text is
+    // UTF-8 or wrong, and Latin-3 no longer matters.
+    const bool mayBeLatin3 = m_input == TextEncoding::Latin3 ||
+        (m_input == TextEncoding::Utf8OrLatin3 && !m_utf8.sawBeyondAscii());
+    if (mayBeLatin3 && !m_notLatin3Line) {
         if (const qsizetype line = firstLineNotLatin3(piece))
             m_notLatin3Line = m_latin3Lines + line;
         m_latin3Lines += std::count(piece.begin(), piece.end(), '\n');

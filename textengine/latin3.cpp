@@ -110,8 +110,11 @@ QByteArray utf8FromLatin3(QByteArrayView bytes)
 
 qsizetype firstLineNotLatin3(QByteArrayView bytes)
 {
+    // The seven undefined bytes are all above A0: most text is passed eight
+    // bytes at a time.
     const auto bad = std::find_if(bytes.begin(), bytes.end(), [](char byte) {
-        return !isLatin3Defined(static_cast<unsigned char>(byte));
+        return static_cast<unsigned char>(byte) > 0xA0 &&
+            !isLatin3Defined(static_cast<unsigned char>(byte));
     });
     if (bad == bytes.end())
         return 0;

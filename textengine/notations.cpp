@@ -252,18 +252,22 @@ private:
     }
 
     // Read with both carets, a caret between two base letters ("tu^splato")
-    // goes with the letter after it where the text writes carets before, or
-    // where ŭ would follow no vowel, as it never does in a word.
+    // goes with the letter after it where the text writes carets before;
+    // but first, ŭ follows a vowel in a word, and not a consonant: "C^u" is
+    // Ĉu, "tu^s" tuŝ.
     bool readsAsCaretBefore(qsizetype carets) const
     {
         const qsizetype letterAt = carets + caretRunAt(m_word, carets);
         if (!(m_signs & CaretBeforeSign) || letterAt == m_word.size() ||
             !isBaseLetter(m_word[letterAt]) || hasOneLetter(m_word))
             return false;
+        const auto isU = [](QChar c) { return c == u'u' || c == u'U'; };
+        if (isU(m_word[letterAt]))
+            return false;
         const QChar before = m_word[carets - 1];
-        const bool uAfterNoVowel =
-            (before == u'u' || before == u'U') && (carets < 2 || !isVowel(m_word[carets - 2]));
-        return (m_signs & CaretsBeforeFirst) || uAfterNoVowel;
+        if (isU(before) && (carets < 2 || !isVowel(m_word[carets - 2])))
+            return true;
+        return m_signs & CaretsBeforeFirst;
     }
 
     qsizetype readCaretBefore(qsizetype at)
@@ -533,6 +537,30 @@ QString convertWords(const QString &text, bool joinsLatex, qsizetype *position,
     return asQString(result);
 }
 
+// Whether a word holds anything that the signs' reader reads: a caret, a
+// backslash, an ampersand, a combining mark or ǔ, or the first character of
+// a pair of broken UTF-8.
+bool holdsSigns(QStringView word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) {
+        switch (c.unicode()) {
+        case u'^':
+        case u'\\':
+        case u'&':
+        case 0x0302:
+        case 0x0306:
+        case 0x030C:
+        case 0x01D3:
+        case 0x01D4:
+        case 0x00C4:
+        case 0x00C5:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 void append(Output &out, QStringView word)
 {
     out.append(word.utf16(), size_t(word.size()));
@@ -601,12 +629,17 @@ QString fromAnyNotation(const QString &text, qsizetype *position, const AnyNotat
     return convertWords(
         text, true, position, [&](QStringView word, Output &out, qsizetype *offset) {
             const bool leftAlone = isLeftAlone(word);
+            if (!holdsSigns(word)) // most words of the x-system: no other sign to read
+                return leftAlone ? append(out, word) : appendFromXSystem(word, out, offset);
             const bool leftAloneHere = leftAlone || isLeftAloneByNotations(word);
             Output signsRead;
             SignReader(word, leftAloneHere ? unsigned(BrokenUtf8Sign) : all, reading.broken,
                        signsRead)
                 .read(offset);
             const QString read = asQString(signsRead);
-            append(out, leftAlone ? read : wordFromXSystem(read, offset));
+            if (leftAlone)
+                append(out, read);
+            else
+                appendFromXSystem(read, out, offset);
         });
 }

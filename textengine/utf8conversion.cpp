@@ -412,7 +412,8 @@ bool isBaseByte(char byte)
 // A pair's two characters take at most five bytes (Ä and ‰), and a caret
 // is read with the bytes on either side: a caret between a base letter and
 // another letter is a caret after ("c^i"), between another and a base
-// letter one before ("a^u"); between two base letters it tells neither.
+// letter one before ("a^u"); between two base letters it tells neither, and
+// LaTeX's "\^" nothing.
 // The last four bytes of a piece wait for the next.
 void AnySurvey::add(QByteArrayView piece, bool last)
 {
@@ -428,20 +429,29 @@ void AnySurvey::add(QByteArrayView piece, bool last)
 
 void AnySurvey::count(QByteArrayView bytes, qsizetype from, qsizetype to)
 {
-    const auto byteAt = [&](qsizetype i) { return i < 0 ? m_before : bytes[i]; };
-    for (qsizetype at = from; at < to; ++at) {
-        const char byte = bytes[at];
-        if (byte == '\xC3') {
-            const QByteArrayView pair =
-                bytes.sliced(at).first(std::min<qsizetype>(5, bytes.size() - at));
-            m_pairs += brokenLetterAt(QString::fromUtf8(pair), 0) != 0;
-        } else if (byte == '^') {
-            const bool baseBefore = isBaseByte(byteAt(at - 1));
-            const bool baseAfter = at + 1 < bytes.size() && isBaseByte(bytes[at + 1]);
-            m_caretsAfter += baseBefore && !baseAfter;
-            m_caretsBefore += baseAfter && !baseBefore;
-        }
-    }
+    if (to <= from)
+        return;
+    const char *data = bytes.data();
+    const auto byteAt = [&](qsizetype i) { return i < 0 ? m_before : data[i]; };
+    // memchr finds each sign's bytes far faster than a look at every byte.
+    const auto forEach = [&](char sign, auto found) {
+        for (const char *at = static_cast<const char *>(std::memchr(data + from, sign, to - from));
+             at; at = static_cast<const char *>(std::memchr(at + 1, sign, data + to - at - 1)))
+            found(at - data);
+    };
+    forEach('\xC3', [&](qsizetype at) {
+        const QByteArrayView pair =
+            bytes.sliced(at).first(std::min<qsizetype>(5, bytes.size() - at));
+        m_pairs += brokenLetterAt(QString::fromUtf8(pair), 0) != 0;
+    });
+    forEach('^', [&](qsizetype at) {
+        if (byteAt(at - 1) == '\\') // LaTeX's
+            return;
+        const bool baseBefore = isBaseByte(byteAt(at - 1));
+        const bool baseAfter = at + 1 < bytes.size() && isBaseByte(data[at + 1]);
+        m_caretsAfter += baseBefore && !baseAfter;
+        m_caretsBefore += baseAfter && !baseBefore;
+    });
 }
 
 AnyNotationReading AnySurvey::reading(const WordKnowledge *dictionary) const

@@ -106,9 +106,8 @@ private:
 
 // The survey of a whole text; `dictionary`, if given, is asked for the
 // dictionary only where the text holds one pair of broken UTF-8.
-AnyNotationReading
-anyNotationReading(QStringView text,
-                   const std::function<const WordKnowledge *()> &dictionary = nullptr);
+AnyNotationReading anyNotationReading(
+    QStringView text, const std::function<const WordKnowledge *()> &dictionary = nullptr);
 
 // A run without white space longer than this (a hash, a block of base64, a
 // file of one line) is no word: a file's conversions read it as words of at

@@ -368,13 +368,11 @@ QString convertWords(const QString &text, qsizetype reserve, Direction direction
 
 } // namespace
 
-QString wordFromXSystem(QStringView word, qsizetype *offset)
+void appendFromXSystem(QStringView word, std::u16string &out, qsizetype *offset)
 {
     if (offset)
         *offset = movedInWord(word, *offset, Direction::FromXSystem);
-    Output out;
     appendWordFromXSystem(word, out);
-    return asQString(out);
 }
 
 QString fromXSystem(const QString &text, qsizetype *position)

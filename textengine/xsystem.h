@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 // The x-system writes ĉ ĝ ĥ ĵ ŝ ŭ as cx gx hx jx sx ux, where a keyboard has
 // no keys for them. These convert a text between the two. Neither touches
 // anything but the six letters, their x forms and the look-alikes below, and
@@ -39,6 +41,7 @@ QString fromXSystem(const QString &text, qsizetype *position = nullptr);
 QString toXSystem(const QString &text, qsizetype *position = nullptr);
 
 // One word from the x-system, read as fromXSystem reads a word that it does
-// not leave alone, for readers that guard words by rules of their own;
-// `offset`, if given, a place in the word, moves as `position` does above.
-QString wordFromXSystem(QStringView word, qsizetype *offset = nullptr);
+// not leave alone, appended to `out`, for readers that guard words by rules
+// of their own; `offset`, if given, a place in the word, moves as
+// `position` does above, to a place in what was appended.
+void appendFromXSystem(QStringView word, std::u16string &out, qsizetype *offset = nullptr);
