@@ -57,7 +57,7 @@ rendered=$(LC_ALL=C.UTF-8 MANWIDTH=200 MANROFFOPT=-rHY=0 man -l "$manual" 2>/dev
 check "manual page: no warning from man or groff" equals "" \
     "$(LC_ALL=C.UTF-8 man --warnings -l "$manual" 2>&1 >/dev/null)"
 for topic in "write the Esperanto letters with F1 to F6" "Shift+F10" "Enmeti literon" \
-    "Konverti x-sistemon" "Linuxx gives Linux" "Ctrl+Shift+Z redoes" "Ctrl+0" \
+    "Konverti al ĉapelitaj literoj" "Linuxx gives Linux" "Ctrl+Shift+Z redoes" "Ctrl+0" \
     "unless the desktop keeps the clipboard" "QT_QPA_PLATFORM" "qt6-wayland"; do
     check "manual page covers: $topic" grep -qF -- "$topic" <<<"$rendered"
 done
@@ -70,7 +70,7 @@ converter=$(LC_ALL=C.UTF-8 MANWIDTH=200 MANROFFOPT=-rHY=0 man -l "$converter_man
 check "velnoro-convert's manual page: no warning from man or groff" equals "" \
     "$(LC_ALL=C.UTF-8 man --warnings -l "$converter_manual" 2>&1 >/dev/null)"
 for topic in "--from-x" "--to-x" "--hats" "--in-place" "never leaves half a file" "EXIT STATUS" \
-    "CRLF line ends are kept"; do
+    "CRLF line ends are kept" "--from=NOTATION" "caret-before" "latin3" "broken" "NOTATIONS"; do
     check "velnoro-convert's manual page covers: $topic" grep -qF -- "$topic" <<<"$converter"
 done
 check "the installed velnoro-convert converts" equals "ĉu" \

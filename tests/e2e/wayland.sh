@@ -191,7 +191,7 @@ repeats=64000
 repeated() { /usr/bin/python3 -c 'import sys; sys.stdout.write(sys.argv[1] * int(sys.argv[2]))' "$@"; }
 repeated 'Cxu vi sxatas mangxi cxokoladon? ' "$repeats" | wl-copy
 keys -M ctrl -k v -m ctrl P
-keys -M shift -k F10 -m shift xQ1W2
+keys -M shift -k F10 -m shift nQ1W2
 keys -M ctrl -k plus -m ctrl Z -M ctrl -k 0 -m ctrl
 long_text=$(text_of_window)
 check "keys typed during a paste, a conversion and a zoom, in order" equals "? PQ1W2Z" \
