@@ -73,6 +73,26 @@ QList<QTextCursor> AmbiguousWords::marksBetween(int from, int to) const
     return cursors;
 }
 
+QTextCursor AmbiguousWords::nextMark(int position, bool atToo) const
+{
+    if (m_marks.isEmpty())
+        return {};
+    const auto after =
+        std::find_if(firstEndingAtOrAfter(position), m_marks.cend(), [&](const Mark &mark) {
+            return atToo ? mark.start >= position : mark.start > position;
+        });
+    return selecting(after == m_marks.cend() ? m_marks.front() : *after);
+}
+
+QTextCursor AmbiguousWords::previousMark(int position) const
+{
+    if (m_marks.isEmpty())
+        return {};
+    const auto before = std::lower_bound(m_marks.cbegin(), m_marks.cend(), position,
+                                         [](const Mark &mark, int at) { return mark.start < at; });
+    return selecting(before == m_marks.cbegin() ? m_marks.back() : *(before - 1));
+}
+
 // Still the word it marked, and still a whole word: no letter typed on at
 // either end.
 bool AmbiguousWords::stillMarks(const Mark &mark) const

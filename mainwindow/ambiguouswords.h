@@ -46,6 +46,13 @@ public:
     // The marked words that touch [from, to], selected.
     QList<QTextCursor> marksBetween(int from, int to) const;
 
+    // For going through the marks from a place in the text, selected: the
+    // first that starts after it (at it, with `atToo`), else the first of
+    // all; or the last that starts before it, else the last of all. A null
+    // cursor where there is no mark.
+    QTextCursor nextMark(int position, bool atToo) const;
+    QTextCursor previousMark(int position) const;
+
     qsizetype count() const { return m_marks.size(); }
 
 signals:

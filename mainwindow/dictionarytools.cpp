@@ -4,6 +4,7 @@
 #include "documenttext.h"
 #include "eodictionary.h"
 #include "hatsintext.h"
+#include "markstepping.h"
 #include "missingdictionary.h"
 #include "spellcheck.h"
 #include "spellingsuggestions.h"
@@ -51,6 +52,7 @@ DictionaryTools::DictionaryTools(TMemo &memo, const EoDictionary *given)
 {
     new WordUnderlines(memo, *m_spellCheck, *m_ambiguous,
                        [this]() -> const WordKnowledge & { return dictionary(); });
+    new MarkStepping(memo, *m_ambiguous);
 }
 
 const WordKnowledge &DictionaryTools::dictionary() const

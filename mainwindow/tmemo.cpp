@@ -232,16 +232,20 @@ void TMemo::inputMethodEvent(QInputMethodEvent *event)
         emit textTyped();
 }
 
-// The same event that Qt makes of the Menu key: from the keyboard, at the caret.
 bool TMemo::contextMenuForKey(const QKeyEvent &event)
 {
     if (event.key() != Qt::Key_F10 || event.modifiers() != Qt::ShiftModifier)
         return false;
-    const QPoint caret = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret),
-                                event.modifiers());
-    QCoreApplication::sendEvent(this, &menuEvent);
+    openContextMenuAtCaret(event.modifiers());
     return true;
+}
+
+// The same event that Qt makes of the Menu key: from the keyboard, at the caret.
+void TMemo::openContextMenuAtCaret(Qt::KeyboardModifiers modifiers)
+{
+    const QPoint caret = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret), modifiers);
+    QCoreApplication::sendEvent(this, &menuEvent);
 }
 
 bool TMemo::zoomForKey(const QKeyEvent &event)

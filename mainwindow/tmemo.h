@@ -55,6 +55,10 @@ public:
     bool isTyping() const { return typing; }
     bool isMending() const { return mending; }
 
+    // The context menu, as from the keyboard, at the caret; `modifiers`,
+    // those of the key that opens it.
+    void openContextMenuAtCaret(Qt::KeyboardModifiers modifiers);
+
     // The part of the text in view, as positions in the document: from the
     // first line shown to the end of the last. Of a paragraph longer than
     // the view, only its lines in view count, found at a cost that does not

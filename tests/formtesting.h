@@ -192,6 +192,14 @@ inline QString aboutItem()
     return fromCatalogue("TextAreaMenu", "A&bout Velnoro");
 }
 
+// "Ĉapeligi laŭ la vortaro" from the menu, to its end.
+inline void restoreHatsByMenu(TForm1 &form)
+{
+    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
+    actionNamed(*menu, restoreHatsItem())->trigger();
+    QVERIFY(commandEnded(*form.Memo1));
+}
+
 // Qt's own edit items, in the order Qt's text areas show them.
 inline QStringList qtEditItems()
 {

@@ -53,13 +53,6 @@ QStringList waved(const QPlainTextEdit &memo)
     return underlined(memo, QTextCharFormat::SpellCheckUnderline);
 }
 
-void restoreHatsByMenu(TForm1 &form)
-{
-    const std::unique_ptr<QMenu> menu(form.createMemo1Menu());
-    actionNamed(*menu, restoreHatsItem())->trigger();
-    QVERIFY(commandEnded(*form.Memo1));
-}
-
 void turnSpellCheckOn(TForm1 &form)
 {
     const std::unique_ptr<QMenu> menu(form.createMemo1Menu());

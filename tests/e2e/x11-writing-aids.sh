@@ -26,17 +26,19 @@ pid=$launched
 window=$(window_of "$pid")
 
 window_count_is() { [[ $(windows_of "$pid" | wc -l) -eq $1 ]]; }
-# The menu from the keyboard at the caret (Shift+F10), then the keys that
-# choose from it.
-menu_keys() { # KEY...
+# A menu that a key opens (Shift+F10: the menu at the caret), then the keys
+# that choose from it.
+menu_by() { # OPENING-KEY KEY...
     local before
     before=$(windows_of "$pid" | wc -l)
     focus "$window"
-    xdotool key shift+F10
+    xdotool key "$1"
+    shift
     poll 20 window_count_is $((before + 1)) || echo "the menu did not open" >&2
     xdotool key --delay 100 "$@"
     poll 60 window_count_is "$before" || echo "the menu did not close" >&2
 }
+menu_keys() { menu_by shift+F10 "$@"; }
 clear_text() {
     focus "$window"
     xdotool key --delay 30 ctrl+a BackSpace
@@ -135,6 +137,23 @@ xdotool key --delay 30 Home ctrl+Right ctrl+Right Right
 menu_keys Down Return
 check "the word as typed, chosen from the menu at the marked word" equals \
     'Mi vidis pagon sin.' "$(window_text "$window")"
+
+# Through the marked words from the keyboard: F7 goes to the next one and
+# opens the menu of its readings, on from the last to the first; Shift+F7
+# goes to the one before.
+clear_text
+xdotool type --delay 30 'sin kaj ago'
+menu_keys v
+focus "$window"
+xdotool key --delay 30 ctrl+End
+menu_by F7 Down Return
+check "F7 after the last mark: the first, its reading chosen" equals 'ŝin kaj ago' \
+    "$(window_text "$window")"
+focus "$window"
+xdotool key --delay 30 ctrl+Home
+menu_by shift+F7 Down Return
+check "Shift+F7 before the first mark: the last, its reading chosen" equals 'ŝin kaj aĝo' \
+    "$(window_text "$window")"
 
 # The spell-check, on from the menu: a red wavy underline under the unknown
 # word, in the window as the X server shows it.
