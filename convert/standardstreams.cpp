@@ -69,6 +69,8 @@ OutputStream::OutputStream(std::FILE *file) : m_file(file)
 
 bool OutputStream::write(QByteArrayView utf8)
 {
+    if (utf8.isEmpty()) // an empty view may have no data at all, which fwrite may not take
+        return true;
     if (!m_console)
         return std::fwrite(utf8.data(), 1, size_t(utf8.size()), m_file) == size_t(utf8.size());
     const std::wstring text = QString::fromUtf8(utf8).toStdWString();
@@ -122,6 +124,8 @@ OutputStream::OutputStream(std::FILE *file) : m_file(file) { }
 
 bool OutputStream::write(QByteArrayView utf8)
 {
+    if (utf8.isEmpty()) // an empty view may have no data at all, which fwrite may not take
+        return true;
     return std::fwrite(utf8.data(), 1, size_t(utf8.size()), m_file) == size_t(utf8.size());
 }
 
