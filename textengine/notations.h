@@ -32,6 +32,7 @@ std::optional<Notation> notationNamed(QStringView name);
 // in code:
 // - a caret after a letter before a digit or a bracket: "c^2", "u^{n}";
 // - a caret before the only letter of a word: "^C" at a prompt;
+// - carets before two capitals, one no base letter: keys with Ctrl, "^N^P";
 // - LaTeX's commands that only begin like an accent: "\usepackage";
 // - an entity that is no Esperanto letter: "&amp;", "&#233;".
 // Where a letter stands as the notation cannot write it (before a digit
@@ -55,8 +56,11 @@ struct AnyNotationReading
 };
 
 // From every notation that reads exactly, at once: the x-system, both
-// carets, LaTeX and HTML, with broken UTF-8 mended as `reading` allows. A
-// base letter with x's after it reads as the x-system; with carets after
-// it as the caret after, but where `reading` says otherwise.
+// carets, LaTeX and HTML, with broken UTF-8 mended as `reading` allows. The
+// other notations' signs are read first, then the x-system's, so that an x
+// after a sign's letter ("\^gX") stays an x. A base letter with carets after
+// it reads as the caret after, but for a caret between two base letters:
+// it makes no ŭ after a consonant ("C^u" is Ĉu, "tu^s" tuŝ), and else goes
+// as `reading` says.
 QString fromAnyNotation(const QString &text, qsizetype *position = nullptr,
                         const AnyNotationReading &reading = {});
