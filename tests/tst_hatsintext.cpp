@@ -14,6 +14,8 @@ private slots:
     void rules_data();
     void rules();
     void marksWhereTheWriterHasHats();
+    void marksWhatItLeavesAsNoWord_data();
+    void marksWhatItLeavesAsNoWord();
 };
 
 void TestHatsInText::initTestCase()
@@ -118,6 +120,36 @@ void TestHatsInText::marksWhereTheWriterHasHats()
     const AmbiguousWord &mark = result.ambiguous.front();
     QCOMPARE(result.text.sliced(mark.position, mark.length), u"celojn"_qs);
     QVERIFY(mark.choices.contains(u"ĉelojn"_qs));
+}
+
+void TestHatsInText::marksWhatItLeavesAsNoWord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("marked"); // each as "word:reading"
+    QTest::newRow("bare words whose reading the counts never had")
+        << "Mi gojis. Ni nagis en la lago." << QStringList({"gojis:ĝojis", "nagis:naĝis"});
+    QTest::newRow("in a text with its hats") << "Ĉu vi gojis?" << QStringList{"gojis:ĝojis"};
+    QTest::newRow("a name inside a sentence is no such word")
+        << "Ni vizitis Church hodiau." << QStringList();
+    QTest::newRow("nor an English sentence") << "I was happy, and came home." << QStringList();
+    QTest::newRow("nor a word that is one") << "Li lavas la auton." << QStringList();
+}
+
+// The spell-check underlines a word that is none; where the hats leave such
+// a word as it was typed though its reading is a word, they mark it, so
+// that the two never disagree silently.
+void TestHatsInText::marksWhatItLeavesAsNoWord()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, marked);
+    const HatsRestored result = restoreHats(typed, EoDictionary::shared());
+    QStringList found;
+    for (const AmbiguousWord &mark : result.ambiguous) {
+        const QString word = result.text.sliced(mark.position, mark.length);
+        if (mark.choices.size() == 2 && mark.choices.back() == word)
+            found << word + u':' + mark.choices.front();
+    }
+    QCOMPARE(found, marked);
 }
 
 QTEST_GUILESS_MAIN(TestHatsInText)

@@ -349,9 +349,15 @@ private:
         // team"), stay as they are; so does a word whose one reading is
         // itself, as most are.
         const WordReading &own = *word.reading;
-        if (m_sentence.isForeign || (isAcronym(letters) && m_sentence.hasSmallLetters) ||
-            (own.chosen == letters && own.known.size() <= 1 &&
-             !(own.known.isEmpty() && isBeforeHyphen(word)))) {
+        if (m_sentence.isForeign || (isAcronym(letters) && m_sentence.hasSmallLetters)) {
+            copy(word.start, word.start + word.length);
+            return;
+        }
+        if (own.chosen == letters && own.known.size() <= 1 &&
+            !(own.known.isEmpty() && isBeforeHyphen(word))) {
+            if (isLeftUnread(own, word))
+                m_result.ambiguous.append(
+                    {m_result.text.size(), word.length, {own.known.front(), letters.toString()}});
             copy(word.start, word.start + word.length);
             return;
         }
@@ -464,6 +470,19 @@ private:
             return true;
         return m_dictionary.count(reading.chosen) > 0 &&
             !m_dictionary.knowsOnlyByParts(reading.chosen);
+    }
+
+    // A word that is no word, left as it was typed though its one reading is
+    // a word ("gojis", which the counts never had as "ĝojis"): marked, so
+    // that the writer sees it, as the spell-check does; but not a name.
+    bool isLeftUnread(const WordReading &reading, const Word &word) const
+    {
+        if (reading.isWord || reading.known.size() != 1)
+            return false;
+        const QStringView written = wordAt(word);
+        const bool capitalised =
+            written.front().isUpper() && written.size() > 1 && written[1].isLower();
+        return !capitalised || (!m_textHasHats && word.start == m_sentence.firstWord);
     }
 
     // "sel-" and "slosil-" as the roots of "ŝelo" and "ŝlosilo".
