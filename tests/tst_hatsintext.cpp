@@ -133,6 +133,7 @@ void TestHatsInText::marksWhatItLeavesAsNoWord_data()
         << "Ni vizitis Church hodiau." << QStringList();
     QTest::newRow("nor an English sentence") << "I was happy, and came home." << QStringList();
     QTest::newRow("nor a word that is one") << "Li lavas la auton." << QStringList();
+    QTest::newRow("nor capitals alone") << "La SS kaj GOJIS restas." << QStringList();
 }
 
 // The spell-check underlines a word that is none; where the hats leave such

@@ -474,12 +474,16 @@ private:
 
     // A word that is no word, left as it was typed though its one reading is
     // a word ("gojis", which the counts never had as "ĝojis"): marked, so
-    // that the writer sees it, as the spell-check does; but not a name.
+    // that the writer sees it, as the spell-check does; but not a name, nor
+    // a word in capitals alone.
     bool isLeftUnread(const WordReading &reading, const Word &word) const
     {
         if (reading.isWord || reading.known.size() != 1)
             return false;
         const QStringView written = wordAt(word);
+        // In capitals alone, an acronym or a placeholder ("SS", "ARG").
+        if (std::none_of(written.begin(), written.end(), [](QChar c) { return c.isLower(); }))
+            return false;
         const bool capitalised =
             written.front().isUpper() && written.size() > 1 && written[1].isLower();
         return !capitalised || (!m_textHasHats && word.start == m_sentence.firstWord);
