@@ -96,6 +96,16 @@ void TestHatsInText::rules_data()
     QTest::newRow("a long word in capitals among small letters") << "la dosiero SABLONO mankas"
                                                                  << "la dosiero ŜABLONO mankas";
 
+    // -ig- where the verb has its object before it, in its clause.
+    QTest::newRow("-ig-: the object before the verb")
+        << "La pasageroj, kiujn la soforo veturigis, alvenis."
+        << "La pasaĝeroj, kiujn la ŝoforo veturigis, alvenis.";
+    QTest::newRow("-ig-: a pronoun before the verb") << "Gin li movigis al la tablo."
+                                                     << "Ĝin li movigis al la tablo.";
+    QTest::newRow("-iĝ-: no object in the verb's clause")
+        << "Tion mi sciis, sed la afero sangigis."
+        << "Tion mi sciis, sed la afero ŝanĝiĝis.";
+
     // A paragraph of megabytes is read in pieces: English far from a word
     // says nothing of it.
     QTest::newRow("a long paragraph")

@@ -15,6 +15,8 @@ private slots:
     void english();
     void followingWords_data();
     void followingWords();
+    void objectBefore_data();
+    void objectBefore();
     void igAgainstIj_data();
     void igAgainstIj();
 };
@@ -86,6 +88,31 @@ void TestSentenceContext::followingWords()
     const qsizetype firstWordEnd = text.indexOf(u' ') < 0 ? text.size() : text.indexOf(u' ');
     QCOMPARE(verbFollows(text, firstWordEnd), verb);
     QCOMPARE(objectFollows(text, firstWordEnd), object);
+}
+
+void TestSentenceContext::objectBefore_data()
+{
+    QTest::addColumn<QString>("text"); // "|" marks the verb's start
+    QTest::addColumn<bool>("object");
+    QTest::newRow("a relative pronoun") << "pasageroj, kiujn li |veturigis" << true;
+    QTest::newRow("a personal pronoun, typed bare") << "Gin li |movigis" << true;
+    QTest::newRow("with its hats") << "Ĝin li |movigis" << true;
+    QTest::newRow("a correlative") << "Tion si |sangigis" << true;
+    QTest::newRow("none") << "La pordo |fermigis" << false;
+    QTest::newRow("a noun after a preposition is no object") << "En la domon li |enigis" << false;
+    QTest::newRow("in the clause before") << "Tion mi sciis, sed la afero |sangigis" << false;
+    QTest::newRow("too far before") << "kiujn la tre lacaj homoj |veturigis" << false;
+    QTest::newRow("a preposition between") << "lin kun mi |iris" << false;
+    QTest::newRow("at the text's start") << "|movigis" << false;
+}
+
+void TestSentenceContext::objectBefore()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, object);
+    const qsizetype verb = text.indexOf(u'|');
+    text.remove(verb, 1);
+    QCOMPARE(::objectBefore(text, verb), object);
 }
 
 void TestSentenceContext::igAgainstIj_data()

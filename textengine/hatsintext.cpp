@@ -514,7 +514,8 @@ private:
         for (const QString &other : std::as_const(reading.known)) {
             if (!differsByIgAlone(other, reading.chosen))
                 continue;
-            const bool object = objectFollows(sentenceSoFar(), to);
+            const bool object = objectFollows(sentenceSoFar(), to) ||
+                objectBefore(sentenceSoFar(), to - word.size());
             if (hasIgWhereOtherHasIj(other, reading.chosen) ? object
                                                             : !object &&
                         isFiniteVerb(reading.chosen) && m_dictionary.count(reading.chosen) == 0) {

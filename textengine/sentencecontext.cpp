@@ -178,6 +178,55 @@ bool objectFollows(QStringView text, qsizetype wordEnd)
     return false;
 }
 
+namespace {
+
+// The word that ends before `to` in the same clause, or none; `to` moves to
+// its start.
+QStringView previousWordInClause(QStringView text, qsizetype &to)
+{
+    qsizetype i = to;
+    while (i > 0 && !isLetter(text[i - 1])) {
+        if (QStringView(u".,;:!?()").contains(text[i - 1]) || isLineBreak(text[i - 1]))
+            return {};
+        --i;
+    }
+    const qsizetype end = i;
+    while (i > 0 && isLetter(text[i - 1]))
+        --i;
+    to = i;
+    return text.sliced(i, end - i);
+}
+
+// Only pronouns: a noun in the accusative before a verb is as often a
+// preposition's ("en la domon") as the verb's object.
+bool isAccusativePronoun(const QString &word)
+{
+    static const QSet<QString> pronouns{
+        u"min"_qs,  u"vin"_qs,  u"lin"_qs,   u"sin"_qs,  u"gin"_qs,  u"ghin"_qs,
+        u"shin"_qs, u"nin"_qs,  u"ilin"_qs,  u"onin"_qs, u"kiun"_qs, u"kiujn"_qs,
+        u"kion"_qs, u"tiun"_qs, u"tiujn"_qs, u"tion"_qs, u"cion"_qs, u"chion"_qs,
+    };
+    return pronouns.contains(word);
+}
+
+} // namespace
+
+bool objectBefore(QStringView text, qsizetype wordStart)
+{
+    qsizetype at = wordStart;
+    constexpr int wordsLookedAt = 3;
+    for (int i = 0; i < wordsLookedAt; ++i) {
+        const QString before = plain(previousWordInClause(text, at));
+        if (before.isEmpty())
+            return false;
+        if (isAccusativePronoun(before))
+            return true;
+        if (startsAnotherPhrase(before))
+            return false;
+    }
+    return false;
+}
+
 bool isFunctionWord(QStringView word)
 {
     static const QSet<QString> words{

@@ -37,6 +37,11 @@ bool verbFollows(QStringView text, qsizetype wordEnd);
 // any preposition: an -iĝi verb takes none.
 bool objectFollows(QStringView text, qsizetype wordEnd);
 
+// A pronoun in the accusative stands before the word that starts at
+// wordStart, in the same clause and a few words before it ("kiujn li
+// veturigis", "Ĝin li movigis"): the verb has its object before it.
+bool objectBefore(QStringView text, qsizetype wordStart);
+
 // An article, preposition, conjunction or pronoun ("la", "de", "kaj", "ĝi"):
 // it stands beside every noun and verb alike, and tells nothing of which of
 // two words stands beside it.
