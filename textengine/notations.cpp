@@ -170,30 +170,25 @@ qsizetype wordEnd(QStringView text, qsizetype at, bool joinsLatex)
     }
 }
 
-// Reads one word's signs into letters, and moves a place in it with them.
-class SignReader
+// One word's conversion as a reader or a writer makes it, a piece at a
+// time, and a place in the word moved along with it.
+class WordOutput
 {
 public:
-    SignReader(QStringView word, unsigned signs, const BrokenUtf8 &broken, Output &out)
-        : m_word(word), m_signs(holdsControlKeys(word) ? signs & ~caretSigns : signs),
-          m_broken(broken), m_out(out), m_start(out.size())
-    { }
+    WordOutput(QStringView word, Output &out) : m_word(word), m_out(out), m_start(out.size()) { }
 
-    // `offset`, if given, is a place in the word, moved to its place in the output.
-    void read(qsizetype *offset)
+    // Follows `offset`, a place in the word (none if null).
+    void follow(const qsizetype *offset)
     {
         m_offset = offset ? *offset : -1;
-        for (qsizetype i = 0; i < m_word.size();)
-            i += readAt(i);
-        if (offset)
-            *offset = m_offset >= m_word.size() ? written() : m_moved;
+        m_moved = 0;
     }
 
-private:
-    qsizetype written() const { return qsizetype(m_out.size() - m_start); }
+    // Where the place followed is in what was written.
+    qsizetype moved() const { return m_offset >= m_word.size() ? written() : m_moved; }
 
-    // Writes what the `length` characters at `at` read as; a place inside
-    // them goes after it.
+    // What the `length` characters at `at` became; a place inside them goes
+    // after it.
     qsizetype put(qsizetype at, qsizetype length, QStringView text)
     {
         if (m_offset == at)
@@ -218,12 +213,52 @@ private:
         return length;
     }
 
+    // What was written of the word so far.
+    QStringView soFar() const { return QStringView(m_out).sliced(qsizetype(m_start)); }
+
+    // Takes back what was written, to write the word anew.
+    void restart()
+    {
+        m_out.resize(m_start);
+        m_moved = 0;
+    }
+
+private:
+    qsizetype written() const { return qsizetype(m_out.size() - m_start); }
+
+    const QStringView m_word;
+    Output &m_out;
+    const size_t m_start;
+    qsizetype m_offset = -1;
+    qsizetype m_moved = 0;
+};
+
+// Reads one word's signs into letters, and moves a place in it with them.
+class SignReader
+{
+public:
+    SignReader(QStringView word, unsigned signs, const BrokenUtf8 &broken, Output &out)
+        : m_word(word), m_signs(holdsControlKeys(word) ? signs & ~caretSigns : signs),
+          m_broken(broken), m_output(word, out)
+    { }
+
+    // `offset`, if given, is a place in the word, moved to its place in the output.
+    void read(qsizetype *offset)
+    {
+        m_output.follow(offset);
+        for (qsizetype i = 0; i < m_word.size();)
+            i += readAt(i);
+        if (offset)
+            *offset = m_output.moved();
+    }
+
+private:
     qsizetype readAt(qsizetype at)
     {
         const QChar c = m_word[at];
         qsizetype length = 1;
         if (const char16_t letter = (m_signs & MarkSign) ? mendedLetterAt(m_word, at, length) : 0)
-            return put(at, length, QChar(letter));
+            return m_output.put(at, length, QChar(letter));
         if ((m_signs & CaretAfterSign) && isBaseLetter(c) && caretRunAt(m_word, at + 1) &&
             !readsAsCaretBefore(at + 1))
             return readCaretAfter(at);
@@ -234,8 +269,8 @@ private:
         if ((m_signs & HtmlSign) && c == u'&')
             return readEntity(at);
         if ((m_signs & BrokenUtf8Sign) && brokenLetterAt(m_word, at) && m_broken.mends(mended()))
-            return put(at, 2, QChar(brokenLetterAt(m_word, at)));
-        return asItIs(at, 1);
+            return m_output.put(at, 2, QChar(brokenLetterAt(m_word, at)));
+        return m_output.asItIs(at, 1);
     }
 
     // "c^": as the x-system's x's, an odd run of carets makes the letter
@@ -245,10 +280,10 @@ private:
         const qsizetype run = caretRunAt(m_word, at + 1);
         const qsizetype after = at + 1 + run;
         if (after < m_word.size() && isExponent(m_word[after]))
-            return asItIs(at, 1 + run);
+            return m_output.asItIs(at, 1 + run);
         const QChar c = m_word[at];
         const QString read = (run % 2 ? QChar(hattedLetter(c)) : c) + QString(run / 2, u'^');
-        return put(at, 1 + run, read);
+        return m_output.put(at, 1 + run, read);
     }
 
     // Read with both carets, a caret between two base letters ("tu^splato")
@@ -275,10 +310,10 @@ private:
         const qsizetype run = caretRunAt(m_word, at);
         const qsizetype letterAt = at + run;
         if (letterAt == m_word.size() || !isBaseLetter(m_word[letterAt]) || hasOneLetter(m_word))
-            return asItIs(at, run);
+            return m_output.asItIs(at, run);
         const QChar c = m_word[letterAt];
         const QString read = QString(run / 2, u'^') + (run % 2 ? QChar(hattedLetter(c)) : c);
-        return put(at, run + 1, read);
+        return m_output.put(at, run + 1, read);
     }
 
     bool startsAt(qsizetype at, QStringView text) const
@@ -290,7 +325,7 @@ private:
     qsizetype readLatex(qsizetype at)
     {
         if (at + 2 >= m_word.size())
-            return asItIs(at, 1);
+            return m_output.asItIs(at, 1);
         qsizetype arg = at + 2;
         const QStringView word = m_word;
         const auto letterAt = [&](qsizetype i) { return i < word.size() ? word[i] : QChar(); };
@@ -298,24 +333,24 @@ private:
             if (letterAt(arg) == u' ')
                 ++arg;
             if (startsAt(arg, u"{\\j}"))
-                return put(at, arg + 4 - at, QChar(u'\u0135'));
+                return m_output.put(at, arg + 4 - at, QChar(u'\u0135'));
             if (startsAt(arg, u"\\j") && !letterAt(arg + 2).isLetter())
-                return put(at, arg + 2 - at, QChar(u'\u0135'));
+                return m_output.put(at, arg + 2 - at, QChar(u'\u0135'));
             const bool braced = letterAt(arg) == u'{';
             const QChar base = letterAt(arg + braced);
             if (takesCircumflex(base) && base.unicode() < 128 &&
                 (!braced || letterAt(arg + 2) == u'}'))
-                return put(at, arg + 1 + 2 * braced - at, QChar(hattedLetter(base)));
+                return m_output.put(at, arg + 1 + 2 * braced - at, QChar(hattedLetter(base)));
         } else if (word[at + 1] == u'u') {
             const QChar open = letterAt(arg);
             const QChar base = letterAt(arg + 1);
             const bool isU = base == u'u' || base == u'U';
             if (isU && open == u' ')
-                return put(at, 4, QChar(hattedLetter(base)));
+                return m_output.put(at, 4, QChar(hattedLetter(base)));
             if (isU && open == u'{' && letterAt(arg + 2) == u'}')
-                return put(at, 5, QChar(hattedLetter(base)));
+                return m_output.put(at, 5, QChar(hattedLetter(base)));
         }
-        return asItIs(at, 1);
+        return m_output.asItIs(at, 1);
     }
 
     // &#265; &#x109; &ccirc;
@@ -324,7 +359,7 @@ private:
         const qsizetype semicolon = m_word.indexOf(u';', at + 1);
         constexpr qsizetype longest = 10; // "&#x0000109"
         if (semicolon < 0 || semicolon - at > longest)
-            return asItIs(at, 1);
+            return m_output.asItIs(at, 1);
         const QStringView name = m_word.sliced(at + 1, semicolon - at - 1);
         char16_t letter = 0;
         if (name.startsWith(u'#')) {
@@ -340,8 +375,8 @@ private:
             letter = letterOfEntityName(name);
         }
         if (!letter)
-            return asItIs(at, 1);
-        return put(at, semicolon + 1 - at, QChar(letter));
+            return m_output.asItIs(at, 1);
+        return m_output.put(at, semicolon + 1 - at, QChar(letter));
     }
 
     // The word with its broken letters mended, without its punctuation, for
@@ -365,10 +400,7 @@ private:
     const QStringView m_word;
     const unsigned m_signs;
     const BrokenUtf8 &m_broken;
-    Output &m_out;
-    const size_t m_start;
-    qsizetype m_offset = -1;
-    qsizetype m_moved = 0;
+    WordOutput m_output;
 };
 
 // Writes one word of letters in a notation, and moves a place in it.
@@ -376,50 +408,30 @@ class SignWriter
 {
 public:
     SignWriter(QStringView word, Notation notation, Output &out)
-        : m_word(word), m_notation(notation), m_out(out), m_start(out.size())
+        : m_word(word), m_notation(notation), m_output(word, out)
     { }
 
     void write(qsizetype *offset)
     {
-        m_offset = offset ? *offset : -1;
+        m_output.follow(offset);
         const bool carets = m_notation == Notation::Caret || m_notation == Notation::CaretBefore;
         const bool asItIs = (m_notation == Notation::CaretBefore && hasOneLetter(m_word)) ||
             (carets && holdsControlKeys(m_word));
         for (qsizetype i = 0; i < m_word.size();)
-            i += asItIs ? copy(i, m_word.size() - i) : writeAt(i);
+            i += asItIs ? m_output.asItIs(i, m_word.size() - i) : writeAt(i);
         // Written, its letters would make keys with Ctrl ("Ŭ^N" as "^U^N"),
         // which are not read: the letters stay letters.
-        if (carets && !asItIs && holdsControlKeys(QStringView(m_out).sliced(qsizetype(m_start)))) {
-            m_out.resize(m_start);
+        if (carets && !asItIs && holdsControlKeys(m_output.soFar())) {
+            m_output.restart();
             m_keepLetters = true;
             for (qsizetype i = 0; i < m_word.size();)
                 i += writeAt(i);
         }
         if (offset)
-            *offset = m_offset >= m_word.size() ? written() : m_moved;
+            *offset = m_output.moved();
     }
 
 private:
-    qsizetype written() const { return qsizetype(m_out.size() - m_start); }
-
-    qsizetype put(qsizetype at, qsizetype length, QStringView text)
-    {
-        if (m_offset == at)
-            m_moved = written();
-        m_out.append(text.utf16(), size_t(text.size()));
-        if (m_offset > at && m_offset < at + length)
-            m_moved = written();
-        return length;
-    }
-
-    qsizetype copy(qsizetype at, qsizetype length)
-    {
-        if (m_offset >= at && m_offset < at + length)
-            m_moved = written() + (m_offset - at);
-        m_out.append(m_word.sliced(at, length).utf16(), size_t(length));
-        return length;
-    }
-
     qsizetype writeAt(qsizetype at)
     {
         const QChar c = m_word[at];
@@ -428,14 +440,14 @@ private:
         if (!letter && isHatted(c))
             letter = c.unicode();
         if (letter && m_keepLetters)
-            return copy(at, length);
+            return m_output.asItIs(at, length);
         if (m_notation == Notation::Caret && (letter || isBaseLetter(c)))
             return writeCaretAfter(at, letter ? length : 1, letter);
         if (m_notation == Notation::CaretBefore && c == u'^')
             return writeCaretsBefore(at);
         if (!letter)
-            return copy(at, 1);
-        return put(at, length, written(letter, at, length));
+            return m_output.asItIs(at, 1);
+        return m_output.put(at, length, written(letter, at, length));
     }
 
     // A letter, or a base letter with carets after it that would read as one.
@@ -444,11 +456,11 @@ private:
         const qsizetype run = caretRunAt(m_word, at + length);
         const qsizetype after = at + length + run;
         if (after < m_word.size() && isExponent(m_word[after]))
-            return copy(at, length + run);
+            return m_output.asItIs(at, length + run);
         if (!letter && run == 0)
-            return copy(at, 1);
+            return m_output.asItIs(at, 1);
         const QChar base = letter ? QChar(baseOf(letter)) : m_word[at];
-        return put(at, length + run, base + QString(2 * run + (letter ? 1 : 0), u'^'));
+        return m_output.put(at, length + run, base + QString(2 * run + (letter ? 1 : 0), u'^'));
     }
 
     // Carets before a letter or a base letter, which would read with it.
@@ -460,7 +472,7 @@ private:
         const bool beforeLetter = next < m_word.size() &&
             (isBaseLetter(m_word[next]) ||
              (!m_keepLetters && (isHatted(m_word[next]) || mendedLetterAt(m_word, next, length))));
-        return put(at, run, QString(beforeLetter ? 2 * run : run, u'^'));
+        return m_output.put(at, run, QString(beforeLetter ? 2 * run : run, u'^'));
     }
 
     QString written(char16_t letter, qsizetype at, qsizetype length) const
@@ -496,10 +508,7 @@ private:
 
     const QStringView m_word;
     const Notation m_notation;
-    Output &m_out;
-    const size_t m_start;
-    qsizetype m_offset = -1;
-    qsizetype m_moved = 0;
+    WordOutput m_output;
     bool m_keepLetters = false;
 };
 
