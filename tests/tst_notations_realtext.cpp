@@ -50,20 +50,6 @@ QString proverbs()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The text with its letters as the conversions write them: one character
-// each, where some of the texts write a few with combining marks.
-QString mended(const QString &text)
-{
-    QString result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype length = 1;
-        const char16_t letter = mendedLetterAt(text, i, length);
-        result += letter ? QChar(letter) : text[i];
-        i += length - 1;
-    }
-    return result;
-}
-
 void addNotationRows(bool withX)
 {
     QTest::addColumn<Notation>("notation");
@@ -99,7 +85,7 @@ void TestNotationsRealText::roundTrip()
     for (const QString &text : std::as_const(m_texts)) {
         const QString written = toNotation(text, notation);
         const QString back = fromNotation(written, notation);
-        if (back != mended(text))
+        if (back != withLettersMended(text))
             QFAIL(qPrintable(u"\"%1\" gave \"%2\" and back \"%3\""_qs.arg(text, written, back)));
         withLetters += written != text;
     }
@@ -133,9 +119,10 @@ void TestNotationsRealText::anyReadsWhatEachWrites()
         const QString written = toNotation(text, notation);
         const QString read =
             fromAnyNotation(written, nullptr, anyNotationReading(written, nullptr));
-        if (read == mended(text))
+        const QString letters = withLettersMended(text);
+        if (read == letters)
             continue;
-        if (fromXSystem(mended(text)) != mended(text))
+        if (fromXSystem(letters) != letters)
             ++withXSystemPairs;
         else if (holdsCaretBetweenBaseLetters(written))
             ++misled;

@@ -107,3 +107,18 @@ inline char16_t mendedLetterAt(QStringView text, qsizetype at, qsizetype &length
     length = 2;
     return hattedLetter(c);
 }
+
+// The text with each letter written otherwise (mendedLetterAt) as the one
+// letter it stands for, as the conversions give it back.
+inline QString withLettersMended(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype length = 1;
+        const char16_t letter = mendedLetterAt(text, i, length);
+        result += letter ? QChar(letter) : text[i];
+        i += length - 1;
+    }
+    return result;
+}

@@ -11,22 +11,9 @@
 
 namespace {
 
-// What the conversions mend, as they give it back.
-QString mended(const QString &text)
-{
-    QString result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype length = 1;
-        const char16_t letter = mendedLetterAt(text, i, length);
-        result += letter ? QChar(letter) : text[i];
-        i += length - 1;
-    }
-    return result;
-}
-
 bool hasLookAlikes(const QString &text)
 {
-    return mended(text) != text;
+    return withLettersMended(text) != text;
 }
 
 } // namespace
