@@ -309,6 +309,12 @@ void TestNotations::fromAnyNotation_data()
     QTest::newRow("carets before: after no vowel, a caret goes with the letter after")
         << "tu^splato au^"
         << "tuŝplato aŭ";
+    QTest::newRow("a caret beside a u after no vowel is code's or markup's")
+        << "[:^upper:] ^{unu^}"
+        << "[:^upper:] ^{unu^}";
+    QTest::newRow("ŭ begins a name before a vowel, and follows one past signs")
+        << "^Uakajama (a)^utomate (a)u^tomate"
+        << "Ŭakajama (a)ŭtomate (a)ŭtomate";
     QTest::newRow("text with its letters") << "Ĉu ŝi?"
                                            << "Ĉu ŝi?";
 }

@@ -282,8 +282,27 @@ private:
         if (after < m_word.size() && isExponent(m_word[after]))
             return m_output.asItIs(at, 1 + run);
         const QChar c = m_word[at];
+        if (run % 2 && !mayBeBreve(at, at))
+            return m_output.asItIs(at, 1);
         const QString read = (run % 2 ? QChar(hattedLetter(c)) : c) + QString(run / 2, u'^');
         return m_output.put(at, 1 + run, read);
+    }
+
+    // Read with both carets, as a text in no notation known is, ŭ follows a
+    // vowel, or begins a name before one ("Ŭakajama"): a caret beside a u
+    // elsewhere is code's or markup's ("[:^upper:]", "^{unu^}").
+    bool mayBeBreve(qsizetype letterAt, qsizetype before) const
+    {
+        const QChar letter = m_word[letterAt];
+        if ((m_signs & caretSigns) != caretSigns || (letter != u'u' && letter != u'U'))
+            return true;
+        // Past signs inside the word, as in a menu's "(a)ŭtomate".
+        while (before > 0 && !m_word[before - 1].isLetter())
+            --before;
+        if (before > 0)
+            return isVowel(m_word[before - 1]);
+        const qsizetype next = letterAt + caretRunAt(m_word, letterAt + 1) + 1;
+        return next < m_word.size() && isVowel(m_word[next]);
     }
 
     // Read with both carets, a caret between two base letters ("tu^splato")
@@ -309,7 +328,8 @@ private:
     {
         const qsizetype run = caretRunAt(m_word, at);
         const qsizetype letterAt = at + run;
-        if (letterAt == m_word.size() || !isBaseLetter(m_word[letterAt]) || hasOneLetter(m_word))
+        if (letterAt == m_word.size() || !isBaseLetter(m_word[letterAt]) || hasOneLetter(m_word) ||
+            (run % 2 && !mayBeBreve(letterAt, at)))
             return m_output.asItIs(at, run);
         const QChar c = m_word[letterAt];
         const QString read = QString(run / 2, u'^') + (run % 2 ? QChar(hattedLetter(c)) : c);
