@@ -44,6 +44,10 @@ void TestHatsInText::rules_data()
                                       << "Ŝi diris, ke ŝi ne povos veni.";
     QTest::newRow("si after a preposition") << "Li parolis pri si."
                                             << "Li parolis pri si.";
+    QTest::newRow("si after a preposition, among others") << "Ili parolis inter si."
+                                                          << "Ili parolis inter si.";
+    QTest::newRow("ŝi after a preposition") << "Li parolis pri ŝi."
+                                            << "Li parolis pri ŝi.";
     QTest::newRow("-ig- before an object") << "Igu gin."
                                            << "Igu ĝin.";
     QTest::newRow("-iĝ- without one") << "La dosiero sangigis."
@@ -137,8 +141,8 @@ void TestHatsInText::marksWhatItLeavesAsNoWord_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("marked"); // each as "word:reading"
     QTest::newRow("bare words whose reading the counts never had")
-        << "Mi gojis. Ni nagis en la lago." << QStringList({"gojis:ĝojis", "nagis:naĝis"});
-    QTest::newRow("in a text with its hats") << "Ĉu vi gojis?" << QStringList{"gojis:ĝojis"};
+        << "Mi guis. Ni nagis en la lago." << QStringList({"guis:ĝuis", "nagis:naĝis"});
+    QTest::newRow("in a text with its hats") << "Ĉu vi guis?" << QStringList{"guis:ĝuis"};
     QTest::newRow("a name inside a sentence is no such word")
         << "Ni vizitis Church hodiau." << QStringList();
     QTest::newRow("nor an English sentence") << "I was happy, and came home." << QStringList();

@@ -501,14 +501,18 @@ private:
         return word;
     }
 
-    // "si" is never the subject of a verb ("Si diris" is "Ŝi diris"); an
-    // -iĝi verb never takes an object ("Igu gin" is "Igu ĝin").
+    // "si" is never the subject of a verb ("Si diris" is "Ŝi diris"), and
+    // after a preposition, where both may stand ("pri si", "pri ŝi"), the
+    // writer's word stays; an -iĝi verb never takes an object ("Igu gin" is
+    // "Igu ĝin").
     void decideByGrammar(WordReading &reading, const QString &word, qsizetype to) const
     {
         if (word.compare(u"si", Qt::CaseInsensitive) == 0) {
             const QString shi = word.front().isUpper() ? u"Ŝi"_qs : u"ŝi"_qs;
             if (reading.known.contains(shi) && verbFollows(sentenceSoFar(), to))
                 reading.chosen = shi;
+            else if (prepositionBefore(sentenceSoFar(), to - word.size()))
+                reading.chosen = word;
             return;
         }
         for (const QString &other : std::as_const(reading.known)) {

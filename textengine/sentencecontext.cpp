@@ -75,9 +75,7 @@ bool isAdverbBeforeVerb(const QString &word)
     return words.contains(word);
 }
 
-// Prepositions and conjunctions end the search for an object: "en la
-// tekston" is a direction, "ke la dosieron" another clause's.
-bool startsAnotherPhrase(const QString &word)
+bool isPreposition(const QString &word)
 {
     static const QSet<QString> words{
         u"al"_qs,     u"de"_qs,      u"da"_qs,     u"en"_qs,    u"el"_qs,       u"kun"_qs,
@@ -85,10 +83,20 @@ bool startsAnotherPhrase(const QString &word)
         u"sub"_qs,    u"super"_qs,   u"inter"_qs,  u"antau"_qs, u"post"_qs,     u"gis"_qs,
         u"ghis"_qs,   u"ce"_qs,      u"che"_qs,    u"tra"_qs,   u"trans"_qs,    u"kontrau"_qs,
         u"lau"_qs,    u"preter"_qs,  u"ekster"_qs, u"krom"_qs,  u"anstatau"_qs, u"apud"_qs,
-        u"cirkau"_qs, u"chirkau"_qs, u"kiel"_qs,   u"ol"_qs,    u"ke"_qs,       u"kaj"_qs,
-        u"au"_qs,     u"sed"_qs,     u"se"_qs,     u"kiam"_qs,  u"kiu"_qs,
+        u"cirkau"_qs, u"chirkau"_qs,
     };
     return words.contains(word);
+}
+
+// Prepositions and conjunctions end the search for an object: "en la
+// tekston" is a direction, "ke la dosieron" another clause's.
+bool startsAnotherPhrase(const QString &word)
+{
+    static const QSet<QString> conjunctions{
+        u"kiel"_qs, u"ol"_qs, u"ke"_qs,   u"kaj"_qs, u"au"_qs,
+        u"sed"_qs,  u"se"_qs, u"kiam"_qs, u"kiu"_qs,
+    };
+    return isPreposition(word) || conjunctions.contains(word);
 }
 
 // An accusative: "-on", "-ojn", "-an", "-ajn", "-un" and "-ujn" of the
@@ -225,6 +233,12 @@ bool objectBefore(QStringView text, qsizetype wordStart)
             return false;
     }
     return false;
+}
+
+bool prepositionBefore(QStringView text, qsizetype wordStart)
+{
+    qsizetype at = wordStart;
+    return isPreposition(plain(previousWordInClause(text, at)));
 }
 
 bool isFunctionWord(QStringView word)

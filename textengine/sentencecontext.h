@@ -42,6 +42,10 @@ bool objectFollows(QStringView text, qsizetype wordEnd);
 // veturigis", "Ĝin li movigis"): the verb has its object before it.
 bool objectBefore(QStringView text, qsizetype wordStart);
 
+// A preposition stands just before the word that starts at wordStart, in the
+// same clause ("pri si", "inter si"): the word is no subject.
+bool prepositionBefore(QStringView text, qsizetype wordStart);
+
 // An article, preposition, conjunction or pronoun ("la", "de", "kaj", "ĝi"):
 // it stands beside every noun and verb alike, and tells nothing of which of
 // two words stands beside it.
