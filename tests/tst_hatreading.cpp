@@ -94,7 +94,7 @@ void TestHatReading::ambiguousWordsAreMarked_data()
     QTest::newRow("ago, aĝo") << "la ago"
                               << "la ago" << QStringList{u"ago: ago|aĝo"_qs};
     QTest::newRow("celo, ĉelo") << "la celo"
-                                << "la celo" << QStringList{u"celo: ĉelo|celo"_qs};
+                                << "la celo" << QStringList{u"celo: celo|ĉelo"_qs};
     QTest::newRow("vidigas, vidiĝas")
         << "la vidigas"
         << "la vidigas" << QStringList{u"vidigas: vidigas|vidiĝas"_qs};

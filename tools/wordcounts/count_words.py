@@ -93,27 +93,143 @@ def write_counts(path, header, counts):
             out.write(f"{word}\t{count}\n")
 
 
+LIBREOFFICE_RESOURCES = "/libreoffice/program/resource/"
+# Catalogues whose Esperanto is written in the x-system, or with hats as
+# markup: counted, they would teach that "cx" or "@^c" is a word.
+NOT_WRITTEN_WITH_HATS = {"software-properties", "texinfo_document"}
+# A catalogue whose words stand mostly in messages of a reserved domain is
+# that domain under another name. (Below that share a catalogue only shares
+# the messages that every program has, "Cancel" and the translators' names.)
+COPY_SHARE = 0.8
+
+
+def domain_of(package, path):
+    name = path.rsplit("/", 1)[-1][: -len(".mo")]
+    return "lo-" + name if LIBREOFFICE_RESOURCES in path else name
+
+
+def read_catalogues(listing, reserved):
+    """The messages of each domain, and the lines of the reserved ones,
+    which are never counted: only looked up, so that no copy of them is."""
+    domains = collections.defaultdict(dict)
+    reserved_lines = set()
+    packages_of = collections.defaultdict(set)
+    for line in open(listing, encoding="utf-8"):
+        package, path = line.rstrip("\n").split("\t", 1)
+        domain = domain_of(package, path)
+        if domain in reserved:
+            reserved_lines.update(one_line(text) for _, text in catalogue_pairs(path))
+            continue
+        packages_of[domain].add(package)
+        for pair in catalogue_pairs(path):
+            domains[domain].setdefault(pair, None)
+    return {name: list(pairs) for name, pairs in domains.items()}, reserved_lines, packages_of
+
+
+def kept_domains(domains, reserved_lines):
+    """The domains to count, each without the messages that a reserved
+    domain holds too, and why each of the others is left out."""
+    kept, left_out = {}, {}
+    for name, pairs in sorted(domains.items()):
+        words = sum(len(words_of(text)) for _, text in pairs)
+        shared = sum(len(words_of(text)) for _, text in pairs if one_line(text) in reserved_lines)
+        if name in NOT_WRITTEN_WITH_HATS:
+            left_out[name] = "not written with hats"
+        elif words and shared >= COPY_SHARE * words:
+            left_out[name] = "a copy of a reserved domain"
+        elif not words:
+            left_out[name] = "no words"
+        else:
+            kept[name] = [pair for pair in pairs if one_line(pair[1]) not in reserved_lines]
+    return kept, left_out
+
+
+# A hatted word this many times as frequent as its bare spelling tells, when
+# a message has it bare and no hat anywhere, that the message was typed
+# without hats ("au", "gi", "anstatau"): counted, it would teach that the
+# bare spelling is a word that writers mean.
+TELLING_WORD_COUNT = 100
+TELLING_RATIO = 10
+
+
+def without_bare_messages(domains):
+    """The domains without their messages typed without hats, and how many
+    messages were left out."""
+    counts = collections.Counter()
+    for pairs in domains.values():
+        for _, text in pairs:
+            counts.update(word.lower() for word in words_of(text))
+    telling = {word.translate(HATS) for word, count in counts.items()
+               if count >= TELLING_WORD_COUNT and word.translate(HATS) != word
+               and counts[word.translate(HATS)] * TELLING_RATIO < count}
+
+    def typed_bare(text):
+        words = [word.lower() for word in words_of(text)]
+        return all(word.translate(HATS) == word for word in words) and any(
+            word in telling for word in words)
+
+    kept = {name: [pair for pair in pairs if not typed_bare(pair[1])]
+            for name, pairs in domains.items()}
+    left_out = sum(len(domains[name]) - len(kept[name]) for name in domains)
+    return kept, left_out
+
+
+# The games whose messages tell their story, and how long, in words, their
+# messages are on the mean where a domain of theirs is story, not menus.
+GAME_PACKAGES = ("wesnoth-", "freedink-", "7kaa-", "freeciv-", "widelands-")
+STORY_MESSAGE_WORDS = 6
+
+
+def is_story(pairs, packages):
+    if not any(package.startswith(GAME_PACKAGES) for package in packages):
+        return False
+    words = sum(len(words_of(text)) for _, text in pairs)
+    return words >= STORY_MESSAGE_WORDS * len(pairs)
+
+
+def write_sources(path, versions, domains, left_out, packages_of, fold, typed_bare):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("# The sources of Velnoro's word data, as tools/wordcounts/make-word-data.sh read them.\n")
+        out.write("# Every package read, as Debian names its file:\n")
+        out.writelines(f"package\t{line.strip()}\n" for line in open(versions) if line.strip())
+        out.write("# Every domain counted: its fold, its words and the packages that hold it:\n")
+        for name in sorted(domains):
+            words = sum(len(words_of(text)) for _, text in domains[name])
+            holders = ",".join(sorted(packages_of[name]))
+            out.write(f"domain\t{name}\t{fold[name] + 1}\t{words}\t{holders}\n")
+        out.write("# Every domain left out but the reserved ones, and why:\n")
+        out.writelines(f"left-out\t{name}\t{why}\n" for name, why in sorted(left_out.items()))
+        out.write(f"# Messages left out as typed without hats: {typed_bare}\n")
+
+
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--reserved", required=True)
+    parser.add_argument("--catalogues", required=True, help="PACKAGE<TAB>FILE.mo lines")
     parser.add_argument("--proverbs", required=True)
     parser.add_argument("--freedict", required=True)
     parser.add_argument("--versions", required=True)
+    parser.add_argument("--sources", required=True)
     parser.add_argument("--counts", required=True)
     parser.add_argument("--pairs", required=True)
     parser.add_argument("--headwords", required=True)
     parser.add_argument("--test-data", required=True)
-    parser.add_argument("catalogues", nargs="+", help="DOMAIN=FILE.mo")
     args = parser.parse_args()
 
-    versions = " ".join(line.strip() for line in open(args.versions))
-    header = "# Made by tools/wordcounts/make-word-data.sh from " + versions + "\n"
-    domains = {}
-    for argument in args.catalogues:
-        name, path = argument.split("=", 1)
-        domains[name] = list(catalogue_pairs(path))
+    header = "# Made by tools/wordcounts/make-word-data.sh; words/data/sources.txt names its sources\n"
+    reserved = {line.strip() for line in open(args.reserved, encoding="utf-8")
+                if line.strip() and not line.startswith("#")}
+    everything, reserved_lines, packages_of = read_catalogues(args.catalogues, reserved)
+    domains, left_out = kept_domains(everything, reserved_lines)
+    domains, typed_bare = without_bare_messages(domains)
     domains["proverbaro"] = [("", text) for text in proverbs(args.proverbs)]
+    packages_of["proverbaro"].add("fortunes-eo")
     fold = folds_of(domains)
-
+    write_sources(args.sources, args.versions, domains, left_out, packages_of, fold, typed_bare)
+    with open(f"{args.test_data}/story-domains.txt", "w", encoding="utf-8") as out:
+        out.write(header)
+        out.writelines(name + "\n" for name, pairs in sorted(domains.items())
+                       if is_story(pairs, packages_of[name]))
     counts = collections.Counter()
     fold_counts = [collections.Counter() for _ in range(FOLDS)]
     for name, pairs in domains.items():

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Makes the word data that Velnoro ships and tests with, from Debian's own
 # packages, and writes it into the source tree:
-#   words/data/word-counts.txt      how often each word occurs in the Esperanto
-#                                   translations and proverbs named below
+#   words/data/sources.txt          every package read, with its version, and
+#                                   every catalogue counted or left out, and why
+#   words/data/word-counts.txt      how often each word occurs in every
+#                                   Esperanto message catalogue that Debian
+#                                   holds but the reserved ones, and in the
+#                                   proverbs of fortunes-eo
 #   words/data/freedict-words.txt   the headwords of the FreeDict
 #                                   Esperanto-English dictionary that
 #                                   myspell-eo does not know already
@@ -15,65 +19,78 @@
 #                                   of each fold's domains alone:
 #                                   the tests measure each fold with counts
 #                                   made from the others, which never saw it
-# The packages are downloaded with apt-get from the machine's own sources and
-# unpacked in a temporary folder; nothing is installed.
-#   usage: tools/wordcounts/make-word-data.sh
+#   tests/data/story-domains.txt    the domains of the games' story text
+# RESERVED names the translation domains kept for checks made independently,
+# one a line: none of them is counted, nor a catalogue that is mostly a copy
+# of one, nor any message that also stands in one of them. The browser's
+# language pack is kept out whole. The catalogues are found in Debian's
+# contents index (apt-file), the packages downloaded with apt-get from the
+# machine's own sources and only their Esperanto catalogues unpacked, in a
+# temporary folder; nothing else is installed.
+#   usage: tools/wordcounts/make-word-data.sh RESERVED
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+[[ $# -eq 1 && -f "$1" ]] || { echo "usage: $0 RESERVED" >&2; exit 2; }
+reserved=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 
-# The text domains whose translations may be read, and only these: the other
-# Esperanto translations in Debian are kept for checks made independently.
-domains=(aisleriot aspell at-spi2-core avahi bash bison brasero cheese coreutils deja-dup dpkg
-    eog findutils gdk-pixbuf gimp20-script-fu gimp20-std-plug-ins gnome-calculator
-    gnome-contacts gnome-disk-utility gnome-maps gnome-shell gnome-sudoku gnome-tweaks
-    gsettings-desktop-schemas gst-plugins-base-1.0 gstreamer-1.0 gtk20-properties
-    gtk30-properties hunspell libc lynx man-db mc mutter nautilus orca org.gnome.Weather pidgin
-    python-apt seahorse shared-mime-info shotwell tar texinfo texinfo_document transmission-gtk
-    vim vlc wdiff-gnulib wget xdg-user-dirs xfce4-panel xz)
-libreoffice_resources=(basctl cnr cui dkt flt fps frm fwk oox pcr rpt sb sc sca scc sd sm svl
-    svt svx sw uui xsc)
-# Which Debian package holds each domain's Esperanto catalogue.
-packages=(aisleriot aspell at-spi2-common libavahi-common-data bash bison brasero-common
-    cheese-common coreutils deja-dup dpkg eog findutils libgdk-pixbuf2.0-common gimp-data
-    gnome-calculator gnome-contacts gnome-disk-utility gnome-maps gnome-shell-common gnome-sudoku
-    gnome-tweaks gsettings-desktop-schemas libgstreamer-plugins-base1.0-0 libgstreamer1.0-0
-    libgtk2.0-common libgtk-3-common hunspell libc-l10n lynx-common man-db mc-data mutter-common
-    nautilus-data orca gnome-weather pidgin-data python-apt-common seahorse shared-mime-info
-    shotwell-common tar texinfo transmission-gtk vim-runtime vlc-l10n wdiff wget xdg-user-dirs
-    xfce4-panel xz-utils libreoffice-l10n-eo fortunes-eo dict-freedict-epo-eng myspell-eo)
+# Packages read whole: the proverbs, FreeDict's dictionary, and Hunspell with
+# myspell-eo to sort out the headwords it knows already.
+whole=(fortunes-eo dict-freedict-epo-eng myspell-eo hunspell)
+kept_out_package=firefox-esr-l10n-eo
+
+if ! command -v apt-file >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q apt-file >/dev/null
+fi
+apt-file update >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/debs" "$work/tree"
 # apt-get hands downloads to its own user, which must reach the folder.
 chmod 0755 "$work" && chmod 0777 "$work/debs"
-(cd "$work/debs" && apt-get download -q "${packages[@]}" >/dev/null)
-for deb in "$work"/debs/*.deb; do dpkg-deb -x "$deb" "$work/tree"; done
+
+apt-file search -x '/eo/LC_MESSAGES/[^/]+\.mo$' | grep -v "^$kept_out_package: " |
+    sed 's/: /\t/' >"$work/catalogues"
+mapfile -t packages < <(cut -f1 "$work/catalogues" | sort -u)
+(cd "$work/debs" && apt-get download -q "${packages[@]}" "${whole[@]}" >/dev/null)
 (cd "$work/debs" && ls) >"$work/versions"
 
-catalogues=()
-for domain in "${domains[@]}"; do
-    found=$(find "$work/tree" -path "*/eo/LC_MESSAGES/$domain.mo" | head -n 1)
-    [[ -n "$found" ]] || { echo "no Esperanto catalogue for $domain" >&2; exit 1; }
-    catalogues+=("$domain=$found")
+# Only the Esperanto catalogues of each package, into a folder of its own.
+unpack() {
+    local deb=$1 tree=$2
+    local name
+    name=$(dpkg-deb -f "$deb" Package)
+    mkdir -p "$tree/$name"
+    dpkg-deb --fsys-tarfile "$deb" |
+        tar -x -C "$tree/$name" --wildcards '*/eo/LC_MESSAGES/*.mo' 2>/dev/null || true
+}
+export -f unpack
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
+find "$work/debs" -name '*.deb' -print0 |
+    xargs -0 -P "$(nproc)" -I{} bash -c 'unpack "$1" "$2"' _ {} "$work/tree"
+for name in "${whole[@]}"; do
+    dpkg-deb -x "$work"/debs/"${name}"_*.deb "$work/whole"
 done
-for resource in "${libreoffice_resources[@]}"; do
-    found="$work/tree/usr/lib/libreoffice/program/resource/eo/LC_MESSAGES/$resource.mo"
-    [[ -f "$found" ]] || { echo "no LibreOffice resource $resource" >&2; exit 1; }
-    catalogues+=("libreoffice-$resource=$found")
-done
+
+# Each catalogue as PACKAGE<TAB>FILE, where the file was unpacked.
+while IFS=$'\t' read -r package path; do
+    file="$work/tree/$package$path"
+    [[ -f "$file" && ! -L "$file" ]] && printf '%s\t%s\n' "$package" "$file"
+done <"$work/catalogues" >"$work/unpacked"
 
 mkdir -p "$root/words/data" "$root/tests/data"
 /usr/bin/python3 "$here/count_words.py" \
-    --proverbs "$work/tree/usr/share/games/fortunes/eo/proverbaro" \
-    --freedict "$work/tree/usr/share/dictd/freedict-epo-eng.index" \
+    --reserved "$reserved" \
+    --catalogues "$work/unpacked" \
+    --proverbs "$work/whole/usr/share/games/fortunes/eo/proverbaro" \
+    --freedict "$work/whole/usr/share/dictd/freedict-epo-eng.index" \
     --versions "$work/versions" \
+    --sources "$root/words/data/sources.txt" \
     --counts "$root/words/data/word-counts.txt" \
     --pairs "$root/words/data/word-pairs.txt" \
     --headwords "$root/words/data/freedict-words.txt" \
-    --test-data "$root/tests/data" \
-    "${catalogues[@]}"
+    --test-data "$root/tests/data"
 
 # Only the headwords that myspell-eo does not know, as Hunspell itself (from
 # the hunspell package above) reads them: the program adds these to it. (The
@@ -82,8 +99,8 @@ headwords="$root/words/data/freedict-words.txt"
 {
     head -n 1 "$headwords"
     tail -n +2 "$headwords" |
-        LD_LIBRARY_PATH="$work/tree/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)" \
-            "$work/tree/usr/bin/hunspell" -d "$work/tree/usr/share/hunspell/eo" -i UTF-8 -l 2>/dev/null |
+        LD_LIBRARY_PATH="$work/whole/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)" \
+            "$work/whole/usr/bin/hunspell" -d "$work/whole/usr/share/hunspell/eo" -i UTF-8 -l 2>/dev/null |
         LC_ALL=C sort -u
 } >"$work/unknown-headwords"
 mv "$work/unknown-headwords" "$headwords"
