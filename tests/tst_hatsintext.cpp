@@ -3,7 +3,26 @@
 #include "eodictionary.h"
 #include "hatsintext.h"
 
+#include <QHash>
 #include <QTest>
+
+namespace {
+
+// The real dictionary, with counts of the test's own: where the other
+// reading of a root is clearly the more frequent, as in text that speaks of
+// mouths more than of buses.
+class OwnCounts final : public WordKnowledge
+{
+public:
+    explicit OwnCounts(QHash<QString, qint64> counts) : m_counts(std::move(counts)) { }
+    bool knows(const QString &word) const override { return EoDictionary::shared().knows(word); }
+    qint64 count(const QString &word) const override { return m_counts.value(word.toLower()); }
+
+private:
+    const QHash<QString, qint64> m_counts;
+};
+
+} // namespace
 
 class TestHatsInText : public QObject
 {
@@ -16,6 +35,8 @@ private slots:
     void marksWhereTheWriterHasHats();
     void marksWhatItLeavesAsNoWord_data();
     void marksWhatItLeavesAsNoWord();
+    void rootsBeforeAHyphen_data();
+    void rootsBeforeAHyphen();
 };
 
 void TestHatsInText::initTestCase()
@@ -100,6 +121,20 @@ void TestHatsInText::rules_data()
     QTest::newRow("a long word in capitals among small letters") << "la dosiero SABLONO mankas"
                                                                  << "la dosiero ŜABLONO mankas";
 
+    // Prose, which the counts of every catalogue and the games' story text
+    // read as a writer means it.
+    QTest::newRow("prose: ŝi and loĝas, which messages rarely use") << "Si logas en granda domo."
+                                                                    << "Ŝi loĝas en granda domo.";
+    QTest::newRow("prose: a feeling") << "Mi gojis pri la letero."
+                                      << "Mi ĝojis pri la letero.";
+    QTest::newRow("prose: a chair") << "Li sidas sur sego."
+                                    << "Li sidas sur seĝo.";
+    QTest::newRow("prose: a star is no thief, where the writer has hats")
+        << "La stelo brilas en la ĉielo."
+        << "La stelo brilas en la ĉielo.";
+    QTest::newRow("prose: a country in the h-system") << "Ni loghas en Chehhio."
+                                                      << "Ni loĝas en Ĉeĥio.";
+
     // -ig- where the verb has its object before it, in its clause.
     QTest::newRow("-ig-: the object before the verb")
         << "La pasageroj, kiujn la soforo veturigis, alvenis."
@@ -165,6 +200,27 @@ void TestHatsInText::marksWhatItLeavesAsNoWord()
             found << word + u':' + mark.choices.front();
     }
     QCOMPARE(found, marked);
+}
+
+void TestHatsInText::rootsBeforeAHyphen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("restored");
+    QTest::newRow("bare text: the likelier root") << "La Bus-servo"
+                                                  << "La Buŝ-servo";
+    QTest::newRow("the writer has hats: a word's root as typed") << "Ĉu la D-Bus-servo ŝanĝiĝis?"
+                                                                 << "Ĉu la D-Bus-servo ŝanĝiĝis?";
+    QTest::newRow("the writer has hats: a root that is no word's gets them")
+        << "Ĉu la slosil-vorto ŝanĝiĝis?"
+        << "Ĉu la ŝlosil-vorto ŝanĝiĝis?";
+}
+
+void TestHatsInText::rootsBeforeAHyphen()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, restored);
+    const OwnCounts counts({{u"buŝo"_qs, 100}, {u"buso"_qs, 1}, {u"ŝlosilo"_qs, 100}});
+    QCOMPARE(restoreHats(typed, counts).text, restored);
 }
 
 QTEST_GUILESS_MAIN(TestHatsInText)

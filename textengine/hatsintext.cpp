@@ -489,14 +489,16 @@ private:
         return !capitalised || (!m_textHasHats && word.start == m_sentence.firstWord);
     }
 
-    // "sel-" and "slosil-" as the roots of "ŝelo" and "ŝlosilo".
+    // "sel-" and "slosil-" as the roots of "ŝelo" and "ŝlosilo"; but a writer
+    // who has hats means a root that is a word's as typed ("D-Bus-", "reg-").
     QString asRootBeforeHyphen(const QString &word)
     {
         for (const QStringView ending : {u"o", u"a", u"i"}) {
             const QString whole = word + ending.toString();
             const WordReading &reading = cachedReading(whole, m_typed);
-            if (!reading.known.isEmpty())
-                return reading.chosen.chopped(ending.size());
+            if (reading.known.isEmpty())
+                continue;
+            return m_textHasHats && reading.isWord ? word : reading.chosen.chopped(ending.size());
         }
         return word;
     }
