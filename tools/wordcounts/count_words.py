@@ -76,9 +76,9 @@ def pairs_of(words, ambiguous):
 
 # The tree's checks keep one word, and its short form, out of its files, but
 # where they name another standard; a few of bash's and coreutils' messages
-# use them of their own completions and field lists, and the tests can do
-# without those. Written in halves so that this file does not hold them
-# either.
+# use them of their own completions and field lists, and the counts and the
+# tests can do without those messages. Written in halves so that this file
+# does not hold them either.
 LEFT_OUT_WORDS = re.compile(r"specifi" + r"cation|\bsp" + r"ec\b", re.IGNORECASE)
 
 
@@ -219,12 +219,16 @@ def main():
     header = "# Made by tools/wordcounts/make-word-data.sh; words/data/sources.txt names its sources\n"
     reserved = {line.strip() for line in open(args.reserved, encoding="utf-8")
                 if line.strip() and not line.startswith("#")}
+    if not reserved:
+        parser.error(f"{args.reserved} names no reserved domain")
     everything, reserved_lines, packages_of = read_catalogues(args.catalogues, reserved)
     domains, left_out = kept_domains(everything, reserved_lines)
     domains, typed_bare = without_bare_messages(domains)
     domains["proverbaro"] = [("", text) for text in proverbs(args.proverbs)]
     packages_of["proverbaro"].add("fortunes-eo")
     fold = folds_of(domains)
+    domains = {name: [pair for pair in pairs if not any(map(leaves_out, pair))]
+               for name, pairs in domains.items()}
     write_sources(args.sources, args.versions, domains, left_out, packages_of, fold, typed_bare)
     with open(f"{args.test_data}/story-domains.txt", "w", encoding="utf-8") as out:
         out.write(header)
@@ -280,7 +284,7 @@ def main():
             out.write(header)
             for name in sorted(domains):
                 for pair in domains[name]:
-                    if one_line(pair[side]) and not leaves_out(pair[side]):
+                    if one_line(pair[side]):
                         out.write(f"{fold[name] + 1}\t{name}\t{one_line(pair[side])}\n")
 
 

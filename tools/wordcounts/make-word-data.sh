@@ -21,18 +21,24 @@
 #                                   made from the others, which never saw it
 #   tests/data/story-domains.txt    the domains of the games' story text
 # RESERVED names the translation domains kept for checks made independently,
-# one a line: none of them is counted, nor a catalogue that is mostly a copy
-# of one, nor any message that also stands in one of them. The browser's
+# one a line; by default the project's shared list beside the source tree,
+# ../shared/eo-reserved-domains.txt, and without a list nothing is made.
+# None of them is counted, nor a catalogue that is mostly a copy of one, nor
+# any message that also stands in one of them. The browser's
 # language pack is kept out whole. The catalogues are found in Debian's
 # contents index (apt-file), the packages downloaded with apt-get from the
 # machine's own sources and only their Esperanto catalogues unpacked, in a
 # temporary folder; nothing else is installed.
-#   usage: tools/wordcounts/make-word-data.sh RESERVED
+#   usage: tools/wordcounts/make-word-data.sh [RESERVED]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-[[ $# -eq 1 && -f "$1" ]] || { echo "usage: $0 RESERVED" >&2; exit 2; }
-reserved=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+list=${1:-$root/../shared/eo-reserved-domains.txt}
+if [[ $# -gt 1 || ! -s "$list" ]]; then
+    echo "usage: $0 [RESERVED]: no list of reserved domains at $list" >&2
+    exit 2
+fi
+reserved=$(cd "$(dirname "$list")" && pwd)/$(basename "$list")
 
 # Packages read whole: the proverbs, FreeDict's dictionary, and Hunspell with
 # myspell-eo to sort out the headwords it knows already.
