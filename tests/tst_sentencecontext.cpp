@@ -55,6 +55,10 @@ void TestSentenceContext::english_data()
     QTest::newRow("a quoted title among many words")
         << "Mi spektis la filmon The Matrix kun miaj amikoj hieraux vespere" << false;
     QTest::newRow("no words") << "42 %" << false;
+    QTest::newRow("one English word in five") << "Mi legis the libron hierau" << true;
+    QTest::newRow("one English word in six") << "Mi legis the libron hierau vespere" << false;
+    QTest::newRow("English words in an option are no sentence's")
+        << "Mi uzas --with-the-foo ankau" << false;
 }
 
 void TestSentenceContext::english()

@@ -1,5 +1,6 @@
 #include "compoundreading.h"
 
+#include "endings.h"
 #include "wordknowledge.h"
 
 #include <array>
@@ -27,12 +28,6 @@ const QSet<QString> &suffixes()
     return set;
 }
 
-// The grammatical endings, longest first so that "ojn" is tried before "o".
-constexpr std::array<std::u16string_view, 16> endings{
-    u"ojn", u"ajn", u"oj", u"on", u"aj", u"an", u"en", u"as",
-    u"is",  u"os",  u"us", u"o",  u"a",  u"e",  u"i",  u"u",
-};
-
 // At most so many roots: more, and foreign words read as Esperanto.
 constexpr int mostRoots = 3;
 
@@ -53,9 +48,9 @@ QString CompoundReading::rootOf(const QString &form)
         root.chop(1);
     if (root.size() > 3 && root.endsWith(u'j'))
         root.chop(1);
-    static const std::array<QStringView, 8> endings{u"as", u"is", u"os", u"us",
-                                                    u"o",  u"a",  u"e",  u"i"};
-    for (const QStringView ending : endings) {
+    if (hasFiniteVerbEnding(root, 3))
+        return root.chopped(2).toString();
+    for (const QStringView ending : {u"o", u"a", u"e", u"i"}) {
         if (root.size() > ending.size() + 2 && root.endsWith(ending))
             return root.chopped(ending.size()).toString();
     }
@@ -74,8 +69,8 @@ QStringList CompoundReading::rootsOf(QStringView word) const
     QStringList roots;
     if (word.size() > longestWord)
         return roots;
-    for (const std::u16string_view ending : endings) {
-        const QStringView end(ending.data(), qsizetype(ending.size()));
+    for (const std::u16string_view ending : grammaticalEndings) {
+        const QStringView end = asView(ending);
         if (word.size() > end.size() + 3 && word.endsWith(end) &&
             readsBody(word.chopped(end.size()), roots))
             return roots;

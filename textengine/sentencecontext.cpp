@@ -1,13 +1,11 @@
 #include "sentencecontext.h"
 
+#include "endings.h"
+#include "textwords.h"
+
 #include <QSet>
 
 namespace {
-
-bool isLetter(QChar c)
-{
-    return c.isLetter() || c.isMark();
-}
 
 // A text area hands its lines over with U+2029 between them, a file with
 // line feeds.
@@ -44,13 +42,13 @@ const QSet<QString> &englishOnlyWords()
 QStringView nextWordInClause(QStringView text, qsizetype &from)
 {
     qsizetype i = from;
-    while (i < text.size() && !isLetter(text[i])) {
+    while (i < text.size() && !isWordLetter(text[i])) {
         if (QStringView(u".,;:!?()").contains(text[i]) || isLineBreak(text[i]))
             return {};
         ++i;
     }
     const qsizetype start = i;
-    while (i < text.size() && isLetter(text[i]))
+    while (i < text.size() && isWordLetter(text[i]))
         ++i;
     from = i;
     return text.sliced(start, i - start);
@@ -144,19 +142,12 @@ bool readsAsEnglish(QStringView sentence)
 {
     qsizetype words = 0;
     qsizetype english = 0;
-    for (qsizetype i = 0; i < sentence.size();) {
-        while (i < sentence.size() && !isLetter(sentence[i]))
-            ++i;
-        const qsizetype start = i;
-        while (i < sentence.size() && isLetter(sentence[i]))
-            ++i;
-        const QStringView word = sentence.sliced(start, i - start);
-        if (word.isEmpty())
-            continue;
+    forEachTextWord(sentence, [&](qsizetype start, qsizetype length) {
+        const QStringView word = sentence.sliced(start, length);
         ++words;
         if (word == u"I" || englishOnlyWords().contains(word.toString().toLower()))
             ++english;
-    }
+    });
     return english > 0 && 5 * english >= words;
 }
 
@@ -167,7 +158,7 @@ bool verbFollows(QStringView text, qsizetype wordEnd)
          next = plain(nextWordInClause(text, at))) {
         if (isAdverbBeforeVerb(next))
             continue;
-        return endsWithAny(next, {u"as", u"is", u"os", u"us"}) && next.size() > 3;
+        return hasFiniteVerbEnding(next, 2);
     }
     return false;
 }
@@ -193,13 +184,13 @@ namespace {
 QStringView previousWordInClause(QStringView text, qsizetype &to)
 {
     qsizetype i = to;
-    while (i > 0 && !isLetter(text[i - 1])) {
+    while (i > 0 && !isWordLetter(text[i - 1])) {
         if (QStringView(u".,;:!?()").contains(text[i - 1]) || isLineBreak(text[i - 1]))
             return {};
         --i;
     }
     const qsizetype end = i;
-    while (i > 0 && isLetter(text[i - 1]))
+    while (i > 0 && isWordLetter(text[i - 1]))
         --i;
     to = i;
     return text.sliced(i, end - i);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+#include <string_view>
+
+// Esperanto's grammatical endings, in one place for everything that reads a
+// word by its end: the reading of compounds, the grammar around a word and
+// the hats.
+
+// The endings of a verb in a tense or the conditional: -as -is -os -us.
+inline constexpr std::array<std::u16string_view, 4> finiteVerbEndings{u"as", u"is", u"os", u"us"};
+
+// Every grammatical ending, longest first so that "ojn" is tried before "o".
+inline constexpr std::array<std::u16string_view, 16> grammaticalEndings{
+    u"ojn", u"ajn", u"oj", u"on", u"aj", u"an", u"en", u"as",
+    u"is",  u"os",  u"us", u"o",  u"a",  u"e",  u"i",  u"u",
+};
+
+inline QStringView asView(std::u16string_view ending)
+{
+    return QStringView(ending.data(), qsizetype(ending.size()));
+}
+
+// Whether `word` ends as a verb in a tense or the conditional, with at
+// least `rootLength` letters before the ending.
+inline bool hasFiniteVerbEnding(QStringView word, qsizetype rootLength = 0)
+{
+    for (const std::u16string_view ending : finiteVerbEndings) {
+        if (word.size() >= qsizetype(ending.size()) + rootLength && word.endsWith(asView(ending)))
+            return true;
+    }
+    return false;
+}
