@@ -3,6 +3,7 @@
 #include "eodictionary.h"
 #include "hatsintext.h"
 
+#include <QSet>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Typed)
@@ -19,6 +20,8 @@ private slots:
     void ambiguousWordsAreMarked();
     void caretKeepsItsPlace_data();
     void caretKeepsItsPlace();
+    void readingsUpToTheLimit_data();
+    void readingsUpToTheLimit();
     void aWordOfAMillionLetters_data();
     void aWordOfAMillionLetters();
 };
@@ -144,6 +147,35 @@ void TestHatReading::caretKeepsItsPlace()
     qsizetype place = caret;
     restoreHats(typed, EoDictionary::shared(), &place);
     QCOMPARE(place, movedTo);
+}
+
+void TestHatReading::readingsUpToTheLimit_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<qsizetype>("limit");
+    QTest::addColumn<qsizetype>("readings");
+    // Each c g s may take its hat: 2 × 2 × 2 readings.
+    QTest::newRow("exactly the limit") << u"sagaco"_qs << qsizetype(8) << qsizetype(8);
+    QTest::newRow("one over the limit") << u"sagaco"_qs << qsizetype(7) << qsizetype(1);
+    // -1: as the hats read a text, with the limit they are given.
+    QTest::newRow("the hats' limit, exactly: 2^12")
+        << u"ca"_qs.repeated(12) << qsizetype(-1) << qsizetype(4096);
+    QTest::newRow("the hats' limit, one letter over")
+        << u"ca"_qs.repeated(13) << qsizetype(-1) << qsizetype(1);
+}
+
+// A word with more readings than the limit is no Esperanto and gives itself
+// alone; one with as many as the limit gives them all.
+void TestHatReading::readingsUpToTheLimit()
+{
+    QFETCH(QString, word);
+    QFETCH(qsizetype, limit);
+    QFETCH(qsizetype, readings);
+    const QStringList all =
+        limit < 0 ? readingsOf(word) : readingsOf(word, Typed::BareOrHSystem, limit);
+    QCOMPARE(all.size(), readings);
+    QCOMPARE(all.front(), word);
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), readings);
 }
 
 void TestHatReading::aWordOfAMillionLetters_data()

@@ -107,6 +107,19 @@ void TestHatsInText::rules_data()
                                                     << "Ni laboras kun GIS.";
     QTest::newRow("a name inside a sentence") << "Ni vizitis Church hodiau."
                                               << "Ni vizitis Church hodiaŭ.";
+    QTest::newRow("bare text: a capital first in a sentence is a word") << "Sango sangis cion."
+                                                                        << "Ŝanĝo ŝanĝis ĉion.";
+    QTest::newRow("hats: a name first in a sentence stays") << "Sango ŝanĝis ĉion."
+                                                            << "Sango ŝanĝis ĉion.";
+    QTest::newRow("hats: a name whose reading is a listed name the counts had")
+        << "Ŝi loĝas en Cehio."
+        << "Ŝi loĝas en Ĉeĥio.";
+    QTest::newRow("one word in five English: the sentence is English")
+        << "Mi legis the libron hierau."
+        << "Mi legis the libron hierau.";
+    QTest::newRow("one word in six English: the sentence is Esperanto")
+        << "Mi legis the libron hierau vespere."
+        << "Mi legis the libron hieraŭ vespere.";
     QTest::newRow("a dotted identifier") << "Vidu org.gnome.Nautilus.desktop nun"
                                          << "Vidu org.gnome.Nautilus.desktop nun";
     QTest::newRow("a dotted identifier of small letters") << "La klavo org.gnome.shell.cirkau"

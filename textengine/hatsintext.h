@@ -1,22 +1,6 @@
 #pragma once
 
-#include "hatreading.h"
-
-#include <memory>
-
-// A word of the result that has more than one reading.
-struct AmbiguousWord
-{
-    qsizetype position = 0;
-    qsizetype length = 0;
-    QStringList choices; // as WordReading::choices
-};
-
-struct HatsRestored
-{
-    QString text;
-    QList<AmbiguousWord> ambiguous;
-};
+#include "hatedits.h"
 
 // The text with its words read as readWord reads them, and as the text
 // around each decides. A text whose words read as the h-system more often
@@ -31,16 +15,9 @@ struct HatsRestored
 // with the text: a word may grow shorter ("ch" is one letter). `progress`,
 // if given, follows the reading, and stops it when cancelled (the result is
 // then of no use).
+using HatsRestored = EditedText;
 HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
                          qsizetype *position = nullptr, WorkProgress *progress = nullptr);
-
-// What a reading of hats must know of the whole text before it reads a word:
-// whether it is in the h-system, and whether it has hats already.
-struct TextHats
-{
-    bool hSystem = false;
-    bool hasHats = false;
-};
 
 // A text read a few sentences at a time, as a file too large to hold is:
 // restoreHats on whole sentences of it, with what HatsSurvey found in the
@@ -52,14 +29,12 @@ HatsRestored restoreHats(const QString &sentences, const WordKnowledge &dictiona
 class HatsSurvey
 {
 public:
-    explicit HatsSurvey(const WordKnowledge &dictionary);
-    ~HatsSurvey();
+    explicit HatsSurvey(const WordKnowledge &dictionary) : m_dictionary(dictionary) { }
     // Whole sentences (sentenceEnd), in order.
     void add(QStringView sentences);
-    TextHats result() const;
+    TextHats result() const { return m_tally.kind(); }
 
 private:
-    struct Count;
     const WordKnowledge &m_dictionary;
-    std::unique_ptr<Count> m_count;
+    HatsTally m_tally;
 };

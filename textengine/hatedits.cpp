@@ -1,0 +1,457 @@
+#include "hatedits.h"
+
+#include "endings.h"
+#include "letters.h"
+#include "sentencecontext.h"
+#include "textwords.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace {
+
+bool hasLetterEsperantoLacks(QStringView word)
+{
+    for (const QChar c : word) {
+        const char16_t small = c.toLower().unicode();
+        if (small == u'q' || small == u'w' || small == u'x' || small == u'y')
+            return true;
+    }
+    return false;
+}
+
+bool isReadable(QStringView word)
+{
+    return word.size() >= 2 && !hasLetterEsperantoLacks(word) &&
+        std::none_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// How a reading changed a word: by a pair of the h-system ("ch" to "ĉ"),
+// or by a hat on a bare c g h j s.
+bool readsAsPair(QStringView word, const WordReading &reading)
+{
+    return reading.chosen.size() < word.size();
+}
+
+bool readsAsBare(QStringView word, const WordReading &reading)
+{
+    if (reading.chosen.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (reading.chosen[i] != word[i] && takesCircumflex(word[i]))
+            return true;
+    }
+    return false;
+}
+
+// Two readings stand beside the same words this many times as often, and
+// the words decide.
+constexpr qint64 clearlyMoreOftenTogether = 2;
+
+// Remembered readings, a word at a time. A word of the text is its own key,
+// a view into the text; others (a root before a hyphen, with an ending) are
+// kept here. The readings keep their place, so a reading found stays where
+// it is.
+class ReadingCache
+{
+public:
+    template<typename Read> const WordReading &find(QStringView word, Read read)
+    {
+        const auto found = m_places.constFind(word);
+        if (found != m_places.constEnd())
+            return m_readings[size_t(*found)];
+        m_readings.push_back(read());
+        m_places.insert(word, qsizetype(m_readings.size() - 1));
+        return m_readings.back();
+    }
+
+    template<typename Read> const WordReading &findOutside(const QString &word, Read read)
+    {
+        if (const auto found = m_places.constFind(word); found != m_places.constEnd())
+            return m_readings[size_t(*found)];
+        m_outside.push_back(word);
+        return find(m_outside.back(), read);
+    }
+
+private:
+    QHash<QStringView, qsizetype> m_places;
+    std::deque<WordReading> m_readings;
+    std::deque<QString> m_outside;
+};
+
+bool hasHattedLetter(QStringView text)
+{
+    for (const QChar c : text) {
+        for (const EsperantoLetter &letter : esperantoLetters) {
+            if (c == QChar(letter.small) || c == QChar(letter.capital))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class HatEdits::Reader
+{
+public:
+    Reader(QStringView text, const WordKnowledge &dictionary)
+        : m_text(text), m_dictionary(dictionary)
+    { }
+
+    HatsTally survey(const ReadingPass &pass)
+    {
+        HatsTally tally;
+        for (qsizetype start = 0; start < m_text.size() && pass.goesOn(start, m_text.size());) {
+            const qsizetype end = sentenceEnd(m_text, start);
+            const QStringView sentence = m_text.sliced(start, end - start);
+            tally.hasHats = tally.hasHats || hasHattedLetter(sentence);
+            forEachTextWord(sentence, [&](qsizetype at, qsizetype length) {
+                const QStringView word = sentence.sliced(at, length);
+                if (!isReadable(word))
+                    return;
+                const WordReading &reading = cachedReading(word, Typed::BareOrHSystem);
+                tally.pairs += readsAsPair(word, reading);
+                tally.bare += readsAsBare(word, reading);
+            });
+            start = end;
+        }
+        return tally;
+    }
+
+    QList<TextEdit> edits(const TextHats &kind, const ReadingPass &pass)
+    {
+        m_typed = kind.hSystem ? Typed::HSystem : Typed::BareOrHSystem;
+        m_textHasHats = kind.hasHats;
+        m_edits.clear();
+        m_pass = pass;
+        for (qsizetype start = 0; start < m_text.size() && goesOn(start);) {
+            m_sentenceEnd = sentenceEnd(m_text, start);
+            readSentence(start, m_sentenceEnd);
+            start = m_sentenceEnd;
+        }
+        return std::move(m_edits);
+    }
+
+private:
+    struct Word
+    {
+        qsizetype start;
+        qsizetype length;
+        const WordReading *reading; // null where the word is not read
+    };
+
+    QStringView wordAt(const Word &word) const { return m_text.sliced(word.start, word.length); }
+
+    bool goesOn(qsizetype at) const { return m_pass.goesOn(at, m_text.size()); }
+
+    // Reads the words of text[start, end), one sentence: what it tells of
+    // them first, then each word. Once the work is cancelled, the rest is
+    // left unread: the result is then of no use, and comes at once.
+    void readSentence(qsizetype start, qsizetype end)
+    {
+        m_words.clear();
+        const QStringView sentence = m_text.sliced(start, end - start);
+        forEachTextWord(sentence, [&](qsizetype at, qsizetype length) {
+            const QStringView word = sentence.sliced(at, length);
+            m_words.push_back(
+                {start + at, length, isReadable(word) ? &cachedReading(word, m_typed) : nullptr});
+        });
+        m_sentence.isForeign = readsAsEnglish(sentence) || hasMostlyForeignWords();
+        m_sentence.hasSmallLetters =
+            std::any_of(sentence.begin(), sentence.end(), [](QChar c) { return c.isLower(); });
+        m_sentence.firstWord = -1;
+        for (const Word &word : m_words) {
+            m_reading = &word;
+            if (!word.reading)
+                continue;
+            if (!goesOn(word.start))
+                return;
+            if (m_sentence.firstWord < 0)
+                m_sentence.firstWord = word.start;
+            readOne(word);
+        }
+    }
+
+    // Half of its words or more read as no Esperanto word, whatever their
+    // hats ("Uncompressed audio stream"): the sentence is in another
+    // language. One word alone tells nothing.
+    bool hasMostlyForeignWords() const
+    {
+        qsizetype words = 0;
+        qsizetype foreign = 0;
+        for (const Word &word : m_words) {
+            const QStringView letters = wordAt(word);
+            // A run of letters longer than any word (a hash, base64) is of
+            // no language.
+            if (isAllCapitals(letters) || letters.size() > longestWord)
+                continue;
+            ++words;
+            if (!word.reading)
+                foreign += hasLetterEsperantoLacks(letters);
+            else if (!isBeforeHyphen(word))
+                foreign += word.reading->known.isEmpty();
+        }
+        return words >= 2 && 2 * foreign >= words;
+    }
+
+    bool isBeforeHyphen(const Word &word) const
+    {
+        const qsizetype after = word.start + word.length;
+        return after < m_sentenceEnd && m_text[after] == u'-';
+    }
+
+    // The text up to the end of the sentence being read: what follows a word
+    // is looked for in its own sentence alone, so that a text read a few
+    // sentences at a time reads as it does whole.
+    QStringView sentenceSoFar() const { return m_text.first(m_sentenceEnd); }
+
+    void readOne(const Word &word)
+    {
+        const QStringView letters = wordAt(word);
+        // An English sentence, and an acronym among small letters ("the GIS
+        // team"), stay as they are; so does a word whose one reading is
+        // itself, as most are.
+        const WordReading &own = *word.reading;
+        if (m_sentence.isForeign || (isAcronym(letters) && m_sentence.hasSmallLetters))
+            return;
+        if (own.chosen == letters && own.known.size() <= 1 &&
+            !(own.known.isEmpty() && isBeforeHyphen(word))) {
+            if (isLeftUnread(own, word)) {
+                const QString written = letters.toString();
+                m_edits.append({word.start, word.length, written, {own.known.front(), written}});
+            }
+            return;
+        }
+        const QString written = letters.toString();
+        const WordReading reading = readingInContext(written, own, word);
+        if (reading.ambiguous || reading.chosen != written)
+            m_edits.append({word.start, word.length, reading.chosen,
+                            reading.ambiguous ? reading.choices : QStringList()});
+    }
+
+    // What the word becomes, as its own reading and the words around it
+    // decide.
+    WordReading readingInContext(const QString &word, WordReading reading, const Word &place)
+    {
+        const qsizetype to = place.start + place.length;
+        if (reading.isWord && m_textHasHats) {
+            // The writer has hats: a word typed without them is meant so,
+            // but for a slip where the other reading is overwhelmingly more
+            // frequent ("ce" for "ĉe").
+            if (!isOverwhelmed(word, reading.chosen)) {
+                reading.ambiguous = reading.chosen != word;
+                reading.chosen = word;
+            }
+            return reading;
+        }
+        if (!reading.isWord && reading.chosen != word &&
+            !isLikelyForgotten(word, reading, place.start)) {
+            reading.chosen = word;
+            return reading;
+        }
+        if (reading.known.isEmpty() && isBeforeHyphen(place)) {
+            reading.chosen = asRootBeforeHyphen(word);
+            return reading;
+        }
+        if (reading.isWord)
+            decideByNeighbours(reading);
+        decideByGrammar(reading, word, to);
+        return reading;
+    }
+
+    // The word beside the one being read, `step` words on, as its own
+    // reading has it; none across a sentence's end, and none for a word
+    // that stands beside any ("la ĉelo" and "la celo" alike).
+    QString neighbour(qsizetype step) const
+    {
+        const qsizetype at = (m_reading - m_words.data()) + step;
+        if (at < 0 || at >= qsizetype(m_words.size()))
+            return {};
+        const Word &word = m_words[size_t(at)];
+        const QString form = word.reading ? word.reading->chosen : wordAt(word).toString();
+        return isFunctionWord(form) ? QString() : form;
+    }
+
+    // Between readings that are all words, the words beside it decide where
+    // the counted text had one reading beside them clearly more often
+    // ("la celo" and "la ĉelo" alike, but "ĉelo enhavas").
+    void decideByNeighbours(WordReading &reading) const
+    {
+        constexpr qint64 seenTogether = 2;
+        const QString before = neighbour(-1);
+        const QString after = neighbour(1);
+        const auto together = [&](const QString &form) {
+            return (before.isEmpty() ? 0 : m_dictionary.pairCount(before, form)) +
+                (after.isEmpty() ? 0 : m_dictionary.pairCount(form, after));
+        };
+        const qint64 chosen = together(reading.chosen);
+        const QString *best = nullptr;
+        qint64 bestTogether = chosen;
+        for (const QString &other : std::as_const(reading.known)) {
+            const qint64 count = together(other);
+            if (other != reading.chosen && count > bestTogether) {
+                best = &other;
+                bestTogether = count;
+            }
+        }
+        if (best && bestTogether >= seenTogether &&
+            bestTogether >= clearlyMoreOftenTogether * std::max<qint64>(chosen, 1))
+            reading.chosen = *best;
+    }
+
+    bool isOverwhelmed(const QString &word, const QString &reading) const
+    {
+        constexpr qint64 overwhelmingly = 50;
+        constexpr qint64 seenOftenEnough = 20;
+        const qint64 written = m_dictionary.count(word);
+        const qint64 other = m_dictionary.count(reading);
+        return reading != word &&
+            (written == 0 ? other >= seenOftenEnough : other >= overwhelmingly * written);
+    }
+
+    // A word that is no word as written, whose reading is a word: a word
+    // typed without its hats, or a name ("en Church"). A name begins with a
+    // capital inside a sentence, or anywhere in a text whose writer has
+    // hats; for it only a reading that the counted text had as such, and
+    // that the dictionary lists, is taken.
+    bool isLikelyForgotten(const QString &word, const WordReading &reading, qsizetype from) const
+    {
+        const bool capitalised = word.front().isUpper() && word.size() > 1 && word[1].isLower();
+        const bool mayBeName = capitalised && (m_textHasHats || from != m_sentence.firstWord);
+        if (!mayBeName)
+            return true;
+        return m_dictionary.count(reading.chosen) > 0 &&
+            !m_dictionary.knowsOnlyByParts(reading.chosen);
+    }
+
+    // A word that is no word, left as it was typed though its one reading is
+    // a word ("gojis", which the counts never had as "ĝojis"): marked, so
+    // that the writer sees it, as the spell-check does; but not a name, nor
+    // a word in capitals alone.
+    bool isLeftUnread(const WordReading &reading, const Word &word) const
+    {
+        if (reading.isWord || reading.known.size() != 1)
+            return false;
+        const QStringView written = wordAt(word);
+        // In capitals alone, an acronym or a placeholder ("SS", "ARG").
+        if (std::none_of(written.begin(), written.end(), [](QChar c) { return c.isLower(); }))
+            return false;
+        const bool capitalised =
+            written.front().isUpper() && written.size() > 1 && written[1].isLower();
+        return !capitalised || (!m_textHasHats && word.start == m_sentence.firstWord);
+    }
+
+    // "sel-" and "slosil-" as the roots of "ŝelo" and "ŝlosilo"; but a writer
+    // who has hats means a root that is a word's as typed ("D-Bus-", "reg-").
+    QString asRootBeforeHyphen(const QString &word)
+    {
+        for (const QStringView ending : {u"o", u"a", u"i"}) {
+            const QString whole = word + ending.toString();
+            const WordReading &reading = cachedReading(whole, m_typed);
+            if (reading.known.isEmpty())
+                continue;
+            return m_textHasHats && reading.isWord ? word : reading.chosen.chopped(ending.size());
+        }
+        return word;
+    }
+
+    // "si" is never the subject of a verb ("Si diris" is "Ŝi diris"), and
+    // after a preposition, where both may stand ("pri si", "pri ŝi"), the
+    // writer's word stays; an -iĝi verb never takes an object ("Igu gin" is
+    // "Igu ĝin").
+    void decideByGrammar(WordReading &reading, const QString &word, qsizetype to) const
+    {
+        if (word.compare(u"si", Qt::CaseInsensitive) == 0) {
+            const QString shi = word.front().isUpper() ? u"Ŝi"_qs : u"ŝi"_qs;
+            if (reading.known.contains(shi) && verbFollows(sentenceSoFar(), to))
+                reading.chosen = shi;
+            else if (prepositionBefore(sentenceSoFar(), to - word.size()))
+                reading.chosen = word;
+            return;
+        }
+        for (const QString &other : std::as_const(reading.known)) {
+            if (!differsByIgAlone(other, reading.chosen))
+                continue;
+            const bool object = objectFollows(sentenceSoFar(), to) ||
+                objectBefore(sentenceSoFar(), to - word.size());
+            if (hasIgWhereOtherHasIj(other, reading.chosen) ? object
+                                                            : !object &&
+                        isFiniteVerb(reading.chosen) && m_dictionary.count(reading.chosen) == 0) {
+                reading.chosen = other;
+                return;
+            }
+        }
+    }
+
+    static bool isFiniteVerb(const QString &word) { return hasFiniteVerbEnding(word); }
+
+    // Acronyms are short; a longer word in capitals among small letters is
+    // one the writer stresses, or a placeholder ("--exclude=ŜABLONO").
+    static bool isAcronym(QStringView word)
+    {
+        constexpr qsizetype longestAcronym = 4;
+        return isAllCapitals(word) && word.size() <= longestAcronym;
+    }
+
+    static bool isAllCapitals(QStringView word)
+    {
+        for (const QChar c : word) {
+            if (!c.isUpper())
+                return false;
+        }
+        return word.size() > 1;
+    }
+
+    // What the sentence that is being read tells of its words.
+    struct Sentence
+    {
+        qsizetype firstWord = -1;
+        bool isForeign = false;
+        bool hasSmallLetters = false;
+    };
+
+    const WordReading &cachedReading(QStringView word, Typed typed)
+    {
+        ReadingCache &cache = typed == Typed::HSystem ? m_hSystem : m_either;
+        return cache.find(word, [&] { return readWord(word.toString(), m_dictionary, typed); });
+    }
+
+    const WordReading &cachedReading(const QString &outside, Typed typed)
+    {
+        ReadingCache &cache = typed == Typed::HSystem ? m_hSystem : m_either;
+        return cache.findOutside(outside, [&] { return readWord(outside, m_dictionary, typed); });
+    }
+
+    const QStringView m_text;
+    const WordKnowledge &m_dictionary;
+    ReadingPass m_pass;
+    Typed m_typed = Typed::BareOrHSystem;
+    bool m_textHasHats = false;
+    qsizetype m_sentenceEnd = 0;
+    Sentence m_sentence;
+    std::vector<Word> m_words;
+    const Word *m_reading = nullptr; // the one of m_words being read
+    QList<TextEdit> m_edits;
+    ReadingCache m_either;
+    ReadingCache m_hSystem;
+};
+
+HatEdits::HatEdits(QStringView text, const WordKnowledge &dictionary)
+    : m_reader(std::make_unique<Reader>(text, dictionary))
+{ }
+
+HatEdits::~HatEdits() = default;
+
+HatsTally HatEdits::survey(const ReadingPass &pass)
+{
+    return m_reader->survey(pass);
+}
+
+QList<TextEdit> HatEdits::edits(const TextHats &kind, const ReadingPass &pass)
+{
+    return m_reader->edits(kind, pass);
+}
