@@ -2,13 +2,14 @@
 
 #include "endings.h"
 #include "letters.h"
+#include "rememberedreadings.h"
 #include "sentencecontext.h"
 #include "textwords.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <deque>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -51,37 +52,6 @@ bool readsAsBare(QStringView word, const WordReading &reading)
 // the words decide.
 constexpr qint64 clearlyMoreOftenTogether = 2;
 
-// Remembered readings, a word at a time. A word of the text is its own key,
-// a view into the text; others (a root before a hyphen, with an ending) are
-// kept here. The readings keep their place, so a reading found stays where
-// it is.
-class ReadingCache
-{
-public:
-    template<typename Read> const WordReading &find(QStringView word, Read read)
-    {
-        const auto found = m_places.constFind(word);
-        if (found != m_places.constEnd())
-            return m_readings[size_t(*found)];
-        m_readings.push_back(read());
-        m_places.insert(word, qsizetype(m_readings.size() - 1));
-        return m_readings.back();
-    }
-
-    template<typename Read> const WordReading &findOutside(const QString &word, Read read)
-    {
-        if (const auto found = m_places.constFind(word); found != m_places.constEnd())
-            return m_readings[size_t(*found)];
-        m_outside.push_back(word);
-        return find(m_outside.back(), read);
-    }
-
-private:
-    QHash<QStringView, qsizetype> m_places;
-    std::deque<WordReading> m_readings;
-    std::deque<QString> m_outside;
-};
-
 bool hasHattedLetter(QStringView text)
 {
     for (const QChar c : text) {
@@ -98,14 +68,18 @@ bool hasHattedLetter(QStringView text)
 class HatEdits::Reader
 {
 public:
-    Reader(QStringView text, const WordKnowledge &dictionary)
-        : m_text(text), m_dictionary(dictionary)
+    Reader(QStringView text, const WordKnowledge &dictionary, RememberedReadings *readings)
+        : m_text(text), m_dictionary(dictionary),
+          m_ownReadings(readings ? std::nullopt
+                                 : std::make_optional<RememberedReadings>(dictionary)),
+          m_readings(readings ? *readings : *m_ownReadings)
     { }
 
     HatsTally survey(const ReadingPass &pass)
     {
         HatsTally tally;
         for (qsizetype start = 0; start < m_text.size() && pass.goesOn(start, m_text.size());) {
+            m_readings.forgetIfFull();
             const qsizetype end = sentenceEnd(m_text, start);
             const QStringView sentence = m_text.sliced(start, end - start);
             tally.hasHats = tally.hasHats || hasHattedLetter(sentence);
@@ -154,6 +128,7 @@ private:
     void readSentence(qsizetype start, qsizetype end)
     {
         m_words.clear();
+        m_readings.forgetIfFull();
         const QStringView sentence = m_text.sliced(start, end - start);
         forEachTextWord(sentence, [&](qsizetype at, qsizetype length) {
             const QStringView word = sentence.sliced(at, length);
@@ -416,14 +391,7 @@ private:
 
     const WordReading &cachedReading(QStringView word, Typed typed)
     {
-        ReadingCache &cache = typed == Typed::HSystem ? m_hSystem : m_either;
-        return cache.find(word, [&] { return readWord(word.toString(), m_dictionary, typed); });
-    }
-
-    const WordReading &cachedReading(const QString &outside, Typed typed)
-    {
-        ReadingCache &cache = typed == Typed::HSystem ? m_hSystem : m_either;
-        return cache.findOutside(outside, [&] { return readWord(outside, m_dictionary, typed); });
+        return m_readings.of(word, typed);
     }
 
     const QStringView m_text;
@@ -436,12 +404,12 @@ private:
     std::vector<Word> m_words;
     const Word *m_reading = nullptr; // the one of m_words being read
     QList<TextEdit> m_edits;
-    ReadingCache m_either;
-    ReadingCache m_hSystem;
+    std::optional<RememberedReadings> m_ownReadings;
+    RememberedReadings &m_readings;
 };
 
-HatEdits::HatEdits(QStringView text, const WordKnowledge &dictionary)
-    : m_reader(std::make_unique<Reader>(text, dictionary))
+HatEdits::HatEdits(QStringView text, const WordKnowledge &dictionary, RememberedReadings *readings)
+    : m_reader(std::make_unique<Reader>(text, dictionary, readings))
 { }
 
 HatEdits::~HatEdits() = default;

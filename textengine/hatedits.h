@@ -52,13 +52,17 @@ struct HatsTally
     TextHats kind() const { return {pairs > bare, hasHats}; }
 };
 
+class RememberedReadings;
+
 // Reads the words of one text for their hats, a sentence at a time, and
 // decides what each becomes. The readings of its words are remembered while
-// it lives: the text must outlive it.
+// it lives, or in `readings` where it is given (the pieces of one file): the
+// text must outlive it.
 class HatEdits
 {
 public:
-    HatEdits(QStringView text, const WordKnowledge &dictionary);
+    HatEdits(QStringView text, const WordKnowledge &dictionary,
+             RememberedReadings *readings = nullptr);
     ~HatEdits();
 
     // What the whole text tells. Stops where `pass` says so.

@@ -12,13 +12,12 @@ HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, q
 }
 
 HatsRestored restoreHats(const QString &sentences, const WordKnowledge &dictionary,
-                         const TextHats &kind)
+                         const TextHats &kind, RememberedReadings &readings)
 {
-    return applyEdits(sentences, HatEdits(sentences, dictionary).edits(kind));
+    return applyEdits(sentences, HatEdits(sentences, dictionary, &readings).edits(kind));
 }
 
 void HatsSurvey::add(QStringView sentences)
 {
-    // A piece's readings are forgotten with it: flat memory.
-    m_tally += HatEdits(sentences, m_dictionary).survey();
+    m_tally += HatEdits(sentences, m_dictionary, &m_readings).survey();
 }

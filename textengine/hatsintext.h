@@ -22,19 +22,26 @@ HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
 // A text read a few sentences at a time, as a file too large to hold is:
 // restoreHats on whole sentences of it, with what HatsSurvey found in the
 // whole text first, gives what restoreHats gives for the whole text. Each
-// sentence is read alone, so the pieces may end at any sentence's end.
+// sentence is read alone, so the pieces may end at any sentence's end. The
+// readings of the words are remembered from one piece to the next in
+// `readings`.
 HatsRestored restoreHats(const QString &sentences, const WordKnowledge &dictionary,
-                         const TextHats &kind);
+                         const TextHats &kind, RememberedReadings &readings);
 
+// What the whole text tells, a few sentences at a time; the words' readings
+// remembered in `readings`, for the reading that follows too.
 class HatsSurvey
 {
 public:
-    explicit HatsSurvey(const WordKnowledge &dictionary) : m_dictionary(dictionary) { }
+    HatsSurvey(const WordKnowledge &dictionary, RememberedReadings &readings)
+        : m_dictionary(dictionary), m_readings(readings)
+    { }
     // Whole sentences (sentenceEnd), in order.
     void add(QStringView sentences);
     TextHats result() const { return m_tally.kind(); }
 
 private:
     const WordKnowledge &m_dictionary;
+    RememberedReadings &m_readings;
     HatsTally m_tally;
 };

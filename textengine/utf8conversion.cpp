@@ -2,6 +2,7 @@
 
 #include "latin3.h"
 #include "letters.h"
+#include "rememberedreadings.h"
 #include "sentencecontext.h"
 #include "xsystem.h"
 
@@ -512,8 +513,11 @@ QString SentencePieces::add(QByteArrayView piece, bool last)
 }
 
 HatsPieces::HatsPieces(const WordKnowledge &dictionary)
-    : m_dictionary(dictionary), m_survey(dictionary)
+    : m_dictionary(dictionary), m_readings(std::make_unique<RememberedReadings>(dictionary)),
+      m_survey(dictionary, *m_readings)
 { }
+
+HatsPieces::~HatsPieces() = default;
 
 void HatsPieces::survey(QByteArrayView piece)
 {
@@ -531,13 +535,13 @@ void HatsPieces::endSurvey()
 QByteArray HatsPieces::add(QByteArrayView piece)
 {
     endSurvey();
-    return restoreHats(m_read.add(piece), m_dictionary, *m_kind).text.toUtf8();
+    return restoreHats(m_read.add(piece), m_dictionary, *m_kind, *m_readings).text.toUtf8();
 }
 
 QByteArray HatsPieces::finish()
 {
     endSurvey();
-    return restoreHats(m_read.add({}, true), m_dictionary, *m_kind).text.toUtf8();
+    return restoreHats(m_read.add({}, true), m_dictionary, *m_kind, *m_readings).text.toUtf8();
 }
 
 std::optional<QByteArray> Latin3Pieces::add(QByteArrayView piece)

@@ -181,6 +181,7 @@ class HatsPieces
 {
 public:
     explicit HatsPieces(const WordKnowledge &dictionary);
+    ~HatsPieces();
     void survey(QByteArrayView piece);
     QByteArray add(QByteArrayView piece);
     QByteArray finish();
@@ -189,6 +190,7 @@ private:
     void endSurvey();
 
     const WordKnowledge &m_dictionary;
+    std::unique_ptr<RememberedReadings> m_readings; // of both passes
     HatsSurvey m_survey;
     SentencePieces m_surveyed;
     SentencePieces m_read;
