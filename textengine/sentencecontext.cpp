@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <array>
+
 namespace {
 
 // A text area hands its lines over with U+2029 between them, a file with
@@ -15,26 +17,36 @@ bool isLineBreak(QChar c)
 }
 
 // English words that are no Esperanto word, nor one typed without hats.
-const QSet<QString> &englishOnlyWords()
+const QSet<QStringView> &englishOnlyWords()
 {
-    static const QSet<QString> words{
-        u"the"_qs,    u"and"_qs,     u"of"_qs,      u"to"_qs,     u"is"_qs,     u"are"_qs,
-        u"was"_qs,    u"were"_qs,    u"be"_qs,      u"been"_qs,   u"which"_qs,  u"what"_qs,
-        u"who"_qs,    u"should"_qs,  u"would"_qs,   u"could"_qs,  u"will"_qs,   u"shall"_qs,
-        u"this"_qs,   u"that"_qs,    u"these"_qs,   u"those"_qs,  u"with"_qs,   u"from"_qs,
-        u"have"_qs,   u"has"_qs,     u"had"_qs,     u"you"_qs,    u"your"_qs,   u"it"_qs,
-        u"its"_qs,    u"they"_qs,    u"them"_qs,    u"their"_qs,  u"we"_qs,     u"our"_qs,
-        u"he"_qs,     u"she"_qs,     u"his"_qs,     u"her"_qs,    u"him"_qs,    u"not"_qs,
-        u"or"_qs,     u"but"_qs,     u"if"_qs,      u"then"_qs,   u"than"_qs,   u"when"_qs,
-        u"where"_qs,  u"how"_qs,     u"why"_qs,     u"there"_qs,  u"here"_qs,   u"can"_qs,
-        u"cannot"_qs, u"must"_qs,    u"does"_qs,    u"did"_qs,    u"an"_qs,     u"at"_qs,
-        u"by"_qs,     u"on"_qs,      u"in"_qs,      u"into"_qs,   u"about"_qs,  u"any"_qs,
-        u"some"_qs,   u"my"_qs,      u"me"_qs,      u"us"_qs,     u"also"_qs,   u"only"_qs,
-        u"just"_qs,   u"out"_qs,     u"very"_qs,    u"all"_qs,    u"each"_qs,   u"other"_qs,
-        u"such"_qs,   u"because"_qs, u"while"_qs,   u"after"_qs,  u"before"_qs, u"over"_qs,
-        u"under"_qs,  u"between"_qs, u"without"_qs, u"please"_qs, u"may"_qs,    u"yes"_qs,
+    static const QSet<QStringView> words{
+        u"the",   u"and",   u"of",     u"to",    u"is",    u"are",     u"was",     u"were",
+        u"be",    u"been",  u"which",  u"what",  u"who",   u"should",  u"would",   u"could",
+        u"will",  u"shall", u"this",   u"that",  u"these", u"those",   u"with",    u"from",
+        u"have",  u"has",   u"had",    u"you",   u"your",  u"it",      u"its",     u"they",
+        u"them",  u"their", u"we",     u"our",   u"he",    u"she",     u"his",     u"her",
+        u"him",   u"not",   u"or",     u"but",   u"if",    u"then",    u"than",    u"when",
+        u"where", u"how",   u"why",    u"there", u"here",  u"can",     u"cannot",  u"must",
+        u"does",  u"did",   u"an",     u"at",    u"by",    u"on",      u"in",      u"into",
+        u"about", u"any",   u"some",   u"my",    u"me",    u"us",      u"also",    u"only",
+        u"just",  u"out",   u"very",   u"all",   u"each",  u"other",   u"such",    u"because",
+        u"while", u"after", u"before", u"over",  u"under", u"between", u"without", u"please",
+        u"may",   u"yes",
     };
     return words;
+}
+
+// Asked of every word of a text: looked up in small letters without a copy
+// of the word made first.
+bool isEnglishOnlyWord(QStringView word)
+{
+    constexpr qsizetype longestEnglishWord = 7; // "because", "between"
+    if (word.size() > longestEnglishWord)
+        return false;
+    std::array<char16_t, longestEnglishWord> small{};
+    for (qsizetype i = 0; i < word.size(); ++i)
+        small[size_t(i)] = word[i].toLower().unicode();
+    return englishOnlyWords().contains(QStringView(small.data(), word.size()));
 }
 
 // The next word after `from`, and where it ends; none past a mark that
@@ -145,7 +157,7 @@ bool readsAsEnglish(QStringView sentence)
     forEachTextWord(sentence, [&](qsizetype start, qsizetype length) {
         const QStringView word = sentence.sliced(start, length);
         ++words;
-        if (word == u"I" || englishOnlyWords().contains(word.toString().toLower()))
+        if (word == u"I" || isEnglishOnlyWord(word))
             ++english;
     });
     return english > 0 && 5 * english >= words;
