@@ -15,13 +15,14 @@ started=$SECONDS
 hunspell=$(bash "$root/scripts/windows/build-hunspell.sh" | tail -n1)
 echo "Hunspell for Windows: $hunspell ($((SECONDS - started)) s)"
 
-# The build-time tools (address check, QR drawing) run here, so they come
-# from a native build of the same source, and so does the test that reads
-# the executable's resources back.
+# The build-time tools (address check, QR drawing, the stored readings) run
+# here, so they come from a native build of the same source, and so does the
+# test that reads the executable's resources back.
 started=$SECONDS
 cmake -S "$root" -B "$root/build-host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DVELNORO_BUILD_TESTS=ON >/dev/null
-cmake --build "$root/build-host" --target velnoro-check-address velnoro-make-qr tst_winresources
+cmake --build "$root/build-host" --target velnoro-check-address velnoro-make-qr \
+    velnoro-make-stored-readings tst_winresources tst_storedreadings
 
 cmake -S "$root" -B "$root/build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -29,6 +30,7 @@ cmake -S "$root" -B "$root/build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DVELNORO_BUILD_TESTS=OFF \
     -DVELNORO_HUNSPELL_DIR="$hunspell" \
     -DVELNORO_HOST_TOOLS_DIR="$root/build-host/tools/donation" \
+    -DVELNORO_HOST_BUILD_DIR="$root/build-host" \
     -DVELNORO_QT_SOURCE_VERSION="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 cmake --build "$root/build-windows" --parallel
 (cd "$root/build-windows" && cpack -G "ZIP;NSIS")
@@ -40,7 +42,8 @@ status=0
 # (/dev/stderr), which truncates it when it is a file.
 output=$(mktemp)
 bash "$root/tests/wine/windows-tests.sh" "$root/build-windows" \
-    "$root/build-host/tests/tst_winresources" | tee "$output" || status=$?
+    "$root/build-host/tests/tst_winresources" "$root/build-host/tests/tst_storedreadings" |
+    tee "$output" || status=$?
 echo "Wine tests: $((SECONDS - started)) s"
 # The tests' own count closes the output.
 tail -n1 "$output"

@@ -1,9 +1,11 @@
 #include "eodictionary.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <QResource>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -121,6 +123,7 @@ EoDictionary::EoDictionary(const QStringList &folders)
     if (m_speller) {
         m_problem = Problem::None;
         readCounts();
+        findStoredReadings();
     }
 }
 
@@ -179,6 +182,10 @@ void EoDictionary::load(const QString &folder)
         cannotRead(folder, u"no temporary folder for its copies: "_qs + copies.errorString());
         return;
     }
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(affixText.toUtf8());
+    digest.addData(words.join(u'\n').toUtf8());
+    m_source = digest.result();
     const QString affixPath = copies.filePath(affixFile);
     const QString wordPath = copies.filePath(wordFile);
     if (!writeFile(affixPath, affixText.toUtf8(), error) ||
@@ -224,13 +231,35 @@ QStringList EoDictionary::freeDictEntries(const QStringList &dictionaryEntries)
 
 void EoDictionary::readCounts()
 {
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(m_source);
     QFile file(u":/words/word-counts.txt"_qs);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    m_counts.read(QString::fromUtf8(file.readAll()));
+    const QByteArray counts = file.readAll();
+    digest.addData(counts);
+    m_counts.read(QString::fromUtf8(counts));
     QFile pairs(u":/words/word-pairs.txt"_qs);
-    if (pairs.open(QIODevice::ReadOnly))
-        m_counts.readPairs(QString::fromUtf8(pairs.readAll()));
+    if (pairs.open(QIODevice::ReadOnly)) {
+        const QByteArray pairCounts = pairs.readAll();
+        digest.addData(pairCounts);
+        m_counts.readPairs(QString::fromUtf8(pairCounts));
+    }
+    m_source = digest.result();
+}
+
+// The readings lie in the program, uncompressed, and are searched where
+// they lie; they are of use only if they were worked out with what this
+// dictionary read (another myspell-eo, other counts, and they are not).
+void EoDictionary::findStoredReadings()
+{
+    const QResource resource(storedReadingsPath());
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return;
+    const StoredReadings stored(
+        QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    if (stored.source() == m_source)
+        m_stored = stored;
 }
 
 bool EoDictionary::spells(const QString &word) const

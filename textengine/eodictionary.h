@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compoundreading.h"
+#include "storedreadings.h"
 #include "wordcounts.h"
 #include "wordknowledge.h"
 
@@ -55,6 +56,18 @@ public:
     // Hunspell's own suggestions for a word it does not know.
     QStringList spellerSuggestions(const QString &word) const override;
 
+    // The readings worked out when the program was built, where they were
+    // worked out with what this dictionary read; none otherwise.
+    const StoredReadings *storedReadings() const override
+    {
+        return m_stored.size() ? &m_stored : nullptr;
+    }
+    // A digest of everything it read: Hunspell's words and affixes as given
+    // to Hunspell, and the counts. The stored readings name the same.
+    QByteArray source() const { return m_source; }
+    // Where the program keeps the stored readings, if it has them.
+    static QString storedReadingsPath() { return u":/hatreadings/stored-readings.bin"_qs; }
+
     // Where the files were looked for, in order: a folder "dictionaries"
     // beside the program (the Windows packages carry them there), then the
     // system's hunspell folder.
@@ -65,6 +78,7 @@ private:
     void cannotRead(const QString &folder, const QString &whatWentWrong);
     QStringList freeDictEntries(const QStringList &dictionaryEntries);
     void readCounts();
+    void findStoredReadings();
     bool spells(const QString &word) const;
 
     Problem m_problem = Problem::NotFound;
@@ -73,6 +87,8 @@ private:
     std::unique_ptr<Hunspell> m_speller;
     CompoundReading m_compounds;
     WordCounts m_counts;
+    QByteArray m_source;
+    StoredReadings m_stored;
     // Remembered answers, a form at a time.
     enum class Known : quint8 { No, Whole, ByParts };
     Known howKnown(const QString &word) const;

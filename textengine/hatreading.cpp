@@ -2,6 +2,7 @@
 
 #include "letters.h"
 #include "sentencecontext.h"
+#include "storedreadings.h"
 #include "textwords.h"
 
 #include <QHash>
@@ -263,6 +264,15 @@ QStringList readingsOf(const QString &word, Typed typed, qsizetype limit)
 }
 
 WordReading readWord(const QString &word, const WordKnowledge &dictionary, Typed typed)
+{
+    if (const StoredReadings *stored = dictionary.storedReadings()) {
+        if (std::optional<WordReading> reading = stored->find(word, typed))
+            return *std::move(reading);
+    }
+    return readWordAnew(word, dictionary, typed);
+}
+
+WordReading readWordAnew(const QString &word, const WordKnowledge &dictionary, Typed typed)
 {
     const QList<Scored> known = knownReadings(readingsOf(word, typed), dictionary);
     WordReading result{word, {}, known.size() > 1, {}};

@@ -48,3 +48,7 @@ struct WordReading
 
 WordReading readWord(const QString &word, const WordKnowledge &dictionary,
                      Typed typed = Typed::BareOrHSystem);
+
+// readWord worked out anew, without the readings the dictionary stored.
+WordReading readWordAnew(const QString &word, const WordKnowledge &dictionary,
+                         Typed typed = Typed::BareOrHSystem);

@@ -26,6 +26,7 @@ public:
     qint64 rarestRootCount(const QStringList &roots) const;
 
     qsizetype formCount() const { return m_forms.size(); }
+    QStringList forms() const { return m_forms.keys(); }
 
     // Two words side by side: lines of "first<TAB>second<TAB>count", as
     // read() reads forms.

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class StoredReadings;
+
 // No dictionary knows a word longer than this (Hunspell's own limit, which
 // eodictionary.cpp checks): a longer run of letters (a hash, a line of
 // base64) is read as it stands, at no cost that grows with it.
@@ -29,6 +31,8 @@ public:
     virtual qint64 partsFrequency(const QString &) const { return 0; }
     // What a spell-checker of its own offers for a word it does not know.
     virtual QStringList spellerSuggestions(const QString &) const { return {}; }
+    // Readings of words worked out before with this very knowledge, if any.
+    virtual const StoredReadings *storedReadings() const { return nullptr; }
 
     // Whether `a` is met more often than `b`: a form's own count weighs
     // against the other's; its family's speaks only where neither form was

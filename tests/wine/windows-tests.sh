@@ -3,14 +3,16 @@
 # portable zip and the installer under Wine in a fresh prefix and a fresh
 # Xvfb each, typed into through real X key events and read back through the
 # clipboard.
-#   usage: windows-tests.sh BUILD-WINDOWS-DIR TST-WINRESOURCES
-# TST-WINRESOURCES is the resource test of a native build of the same source.
+#   usage: windows-tests.sh BUILD-WINDOWS-DIR TST-WINRESOURCES TST-STOREDREADINGS
+# TST-WINRESOURCES and TST-STOREDREADINGS are the resource test and the
+# stored readings' test of a native build of the same source.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/harness.sh
 . "$here/../lib/harness.sh"
-usage="usage: $0 BUILD-WINDOWS-DIR TST-WINRESOURCES"
+usage="usage: $0 BUILD-WINDOWS-DIR TST-WINRESOURCES TST-STOREDREADINGS"
 build=$(realpath "${1:?$usage}")
 resource_test=$(realpath "${2:?$usage}")
+readings_test=$(realpath "${3:?$usage}")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 address=$(sed -n 's/^VELNORO_DONATION_ADDRESS:STRING=//p' "$build/CMakeCache.txt")
 # What the build drew into the notice's QR picture, read back from the picture.
@@ -39,6 +41,12 @@ check "velnoro-convert.exe imports no Qt GUI or Widgets" equals "" \
     "$(x86_64-w64-mingw32-objdump -p "$unpacked/velnoro-convert.exe" | grep -E 'DLL Name: Qt6(Gui|Widgets)' || true)"
 check "the zip holds no DLL that nothing loads" bash "$here/zip-dlls.sh" "$unpacked"
 check "the zip holds the licences" bash "$here/licences.sh" "$unpacked"
+# The hats read the words of counted text from the readings worked out at
+# build time, made with the native build's dictionary: they are used only if
+# the dictionary the zip carries reads as that one.
+check "the zip's dictionary is the one the stored readings were worked out with" \
+    env VELNORO_PACKAGED_DICTIONARY="$unpacked/dictionaries" "$readings_test" \
+    packagedDictionaryFitsTheTable
 echo "zip: $(du -k "$zip" | cut -f1) KB, installer: $(du -k "$installer" | cut -f1) KB"
 
 in_wine_session() { # MODE TARGET

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "hatreading.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+#include <optional>
+
+// The readings of the words of counted text, worked out once when the
+// program is built, with the dictionary it reads: reading a text then asks
+// Hunspell only about the words they do not hold. They hold words in small
+// letters alone (a capital is kept through every reading, and is read as it
+// comes). They are of use only with the very dictionary they were worked out
+// with, named by a digest of what it reads (`source`).
+//
+// The table is one piece of memory, searched where it lies (a resource of
+// the program), with nothing to read or build first.
+class StoredReadings
+{
+public:
+    // No readings, where `data` is no table of them.
+    explicit StoredReadings(QByteArrayView data = {});
+
+    QByteArray source() const;
+    qsizetype size() const { return m_count; }
+    std::optional<WordReading> find(QStringView word, Typed typed) const;
+
+    // A word, as readWord reads it as bare text and as the h-system.
+    struct Entry
+    {
+        QString word;
+        WordReading bare;
+        WordReading hSystem;
+    };
+    // The table of `entries`, each word once, for `source`.
+    static QByteArray write(const QByteArray &source, QList<Entry> entries);
+    // Whether the table gives back the whole reading: its choices are made
+    // from the rest, as readWord makes them.
+    static bool storesWhole(const QString &word, const WordReading &reading);
+
+    // Whether the table holds a word in this form: small letters alone, no
+    // longer than any word.
+    static bool mayHold(QStringView word);
+
+private:
+    class Cursor;
+    qsizetype placeOf(qsizetype index) const;
+
+    QByteArrayView m_data;
+    qsizetype m_count = 0;
+};

@@ -1,0 +1,110 @@
+// Works out the readings of the words of counted text with the dictionary
+// that the program reads, and writes them as the table the program searches
+// (textengine/storedreadings.h). Each counted form and FreeDict headword
+// stands in it as a writer may type it: with its hats, without them, and in
+// the h-system, each read both as bare text and as the h-system.
+//   usage: velnoro-make-stored-readings OUTPUT
+// Exit status: 0 written; 1 no dictionary, or OUTPUT could not be written;
+// 2 wrong usage.
+#include "eodictionary.h"
+#include "letters.h"
+#include "storedreadings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message, int status)
+{
+    std::fprintf(stderr, "velnoro-make-stored-readings: %s\n", qPrintable(message));
+    return status;
+}
+
+QString inHSystem(const QString &word)
+{
+    QString typed;
+    typed.reserve(word.size() + 4);
+    for (const QChar c : word) {
+        if (c == u'ŭ') {
+            typed += u'u';
+            continue;
+        }
+        bool hatted = false;
+        for (const EsperantoLetter &letter : esperantoLetters) {
+            if (c == QChar(letter.small)) {
+                typed += QChar(letter.base);
+                typed += u'h';
+                hatted = true;
+            }
+        }
+        if (!hatted)
+            typed += c;
+    }
+    return typed;
+}
+
+QStringList freeDictWords()
+{
+    QFile file(u":/words/freedict-words.txt"_qs);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList words;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(u'#'))
+            words.append(line.toLower());
+    }
+    return words;
+}
+
+// The ways a writer may type a form, as the hats read words: of two letters
+// or more, and with none that Esperanto lacks.
+QSet<QString> typedForms(const QStringList &forms)
+{
+    QSet<QString> typed;
+    for (const QString &form : forms) {
+        for (const QString &way : {form, withoutHats(form), inHSystem(form)}) {
+            const bool readable =
+                way.size() >= 2 && std::none_of(way.begin(), way.end(), [](QChar c) {
+                    return c.isDigit() || QStringView(u"qwxy").contains(c);
+                });
+            if (readable && StoredReadings::mayHold(way))
+                typed.insert(way);
+        }
+    }
+    return typed;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 2)
+        return fail(u"usage: velnoro-make-stored-readings OUTPUT"_qs, 2);
+    const EoDictionary &dictionary = EoDictionary::shared();
+    if (!dictionary.isAvailable())
+        return fail(u"no dictionary in "_qs + dictionary.where(), 1);
+
+    const QSet<QString> words = typedForms(dictionary.counts().forms() + freeDictWords());
+    QList<StoredReadings::Entry> entries;
+    entries.reserve(words.size());
+    for (const QString &word : words) {
+        StoredReadings::Entry entry{word, readWordAnew(word, dictionary, Typed::BareOrHSystem),
+                                    readWordAnew(word, dictionary, Typed::HSystem)};
+        if (!StoredReadings::storesWhole(word, entry.bare) ||
+            !StoredReadings::storesWhole(word, entry.hSystem))
+            return fail(word + u": its reading's choices are not made from the rest"_qs, 1);
+        entries.append(std::move(entry));
+    }
+    QSaveFile output(arguments[1]);
+    if (!output.open(QIODevice::WriteOnly) ||
+        output.write(StoredReadings::write(dictionary.source(), entries)) < 0 || !output.commit())
+        return fail(arguments[1] + u": "_qs + output.errorString(), 1);
+    return 0;
+}
