@@ -82,6 +82,8 @@ void TestStoredReadings::givesBackWhatWasStored_data()
         << reading(u"ŭ"_qs.repeated(longestWord), {}, false);
     QTest::newRow("the first of the table")
         << u"aa"_qs << Typed::HSystem << reading(u"aa"_qs, {}, false);
+    QTest::newRow("a capital first, as stored")
+        << u"Sangis"_qs << Typed::BareOrHSystem << reading(u"Ŝanĝis"_qs, {u"Ŝanĝis"_qs}, false);
 }
 
 void TestStoredReadings::givesBackWhatWasStored()
@@ -99,6 +101,8 @@ void TestStoredReadings::givesBackWhatWasStored()
         {u"ŭ"_qs.repeated(longestWord), reading(u"ŭ"_qs.repeated(longestWord), {}, false),
          reading(u"ŭ"_qs.repeated(longestWord), {}, false)},
         {u"aa"_qs, reading(u"aa"_qs, {}, false), reading(u"aa"_qs, {}, false)},
+        {u"Sangis"_qs, reading(u"Ŝanĝis"_qs, {u"Ŝanĝis"_qs}, false),
+         reading(u"Sangis"_qs, {}, false)},
     };
     const QByteArray table = StoredReadings::write(aSource, entries);
     const StoredReadings stored(table);
@@ -114,8 +118,10 @@ void TestStoredReadings::holdsNothingElse_data()
     QTest::newRow("between two") << u"kat"_qs;
     QTest::newRow("a longer word that begins as one") << u"katoj"_qs;
     QTest::newRow("after the last") << u"ŭŭ"_qs.repeated(longestWord);
-    // A capital is read as it comes: a name's reading is no word's.
-    QTest::newRow("a capital") << u"Kato"_qs;
+    // Capitals are read as they come: a name's reading is no word's.
+    QTest::newRow("a capital, not stored") << u"Kato"_qs;
+    QTest::newRow("capitals inside") << u"KATO"_qs;
+    QTest::newRow("a capital inside") << u"kAto"_qs;
     QTest::newRow("nothing") << QString();
 }
 
@@ -155,7 +161,7 @@ void TestStoredReadings::noTableInOtherBytes()
 // The table the program carries was worked out with the dictionary it reads
 // here; each word it holds reads as the dictionary reads it anew. Checked on
 // one counted form in fifty, as typed with hats, without and in the
-// h-system, each read both ways.
+// h-system, in small letters and with a capital first, each read both ways.
 void TestStoredReadings::theProgramsTableReadsAsTheDictionary()
 {
     const EoDictionary &dictionary = EoDictionary::shared();
@@ -166,7 +172,10 @@ void TestStoredReadings::theProgramsTableReadsAsTheDictionary()
     std::sort(forms.begin(), forms.end());
     qsizetype checked = 0;
     for (qsizetype i = 0; i < forms.size(); i += 50) {
-        for (const QString &word : {forms[i], withoutHats(forms[i]), inHSystem(forms[i])}) {
+        const QString &form = forms[i];
+        const QString capital = form.front().toUpper() + form.sliced(1);
+        for (const QString &word : {form, withoutHats(form), inHSystem(form), capital,
+                                    withoutHats(capital), inHSystem(capital)}) {
             for (const Typed typed : {Typed::BareOrHSystem, Typed::HSystem}) {
                 const std::optional<WordReading> found = stored->find(word, typed);
                 if (!found)

@@ -183,7 +183,8 @@ QByteArray StoredReadings::source() const
 bool StoredReadings::mayHold(QStringView word)
 {
     return word.size() <= longestWord &&
-        std::none_of(word.begin(), word.end(), [](QChar c) { return c.isUpper(); });
+        std::none_of(word.begin() + std::min<qsizetype>(1, word.size()), word.end(),
+                     [](QChar c) { return c.isUpper(); });
 }
 
 qsizetype StoredReadings::placeOf(qsizetype index) const

@@ -11,9 +11,9 @@
 // The readings of the words of counted text, worked out once when the
 // program is built, with the dictionary it reads: reading a text then asks
 // Hunspell only about the words they do not hold. They hold words in small
-// letters alone (a capital is kept through every reading, and is read as it
-// comes). They are of use only with the very dictionary they were worked out
-// with, named by a digest of what it reads (`source`).
+// letters, or with a capital first (as a sentence begins); a name's reading
+// is no word's, so each is worked out as it is typed. They are of use only with the very dictionary
+// they were worked out with, named by a digest of what it reads (`source`).
 //
 // The table is one piece of memory, searched where it lies (a resource of
 // the program), with nothing to read or build first.
@@ -40,8 +40,8 @@ public:
     // from the rest, as readWord makes them.
     static bool storesWhole(const QString &word, const WordReading &reading);
 
-    // Whether the table holds a word in this form: small letters alone, no
-    // longer than any word.
+    // Whether the table may hold a word in this form: no capital but the
+    // first letter, and no longer than any word.
     static bool mayHold(QStringView word);
 
 private:

@@ -2,7 +2,8 @@
 // that the program reads, and writes them as the table the program searches
 // (textengine/storedreadings.h). Each counted form and FreeDict headword
 // stands in it as a writer may type it: with its hats, without them, and in
-// the h-system, each read both as bare text and as the h-system.
+// the h-system, each read both as bare text and as the h-system; the forms
+// met often enough to begin sentences with a capital first too.
 //   usage: velnoro-make-stored-readings OUTPUT
 // Exit status: 0 written; 1 no dictionary, or OUTPUT could not be written;
 // 2 wrong usage.
@@ -61,13 +62,26 @@ QStringList freeDictWords()
     return words;
 }
 
+QString capitalised(const QString &word)
+{
+    return word.isEmpty() ? word : word.front().toUpper() + word.sliced(1);
+}
+
+// A form met this often in the counted text stands with a capital too.
+constexpr qint64 oftenEnoughForACapital = 3;
+
 // The ways a writer may type a form, as the hats read words: of two letters
 // or more, and with none that Esperanto lacks.
-QSet<QString> typedForms(const QStringList &forms)
+QSet<QString> typedForms(const QStringList &forms, const WordCounts &counts)
 {
     QSet<QString> typed;
     for (const QString &form : forms) {
-        for (const QString &way : {form, withoutHats(form), inHSystem(form)}) {
+        QStringList ways{form, withoutHats(form), inHSystem(form)};
+        if (counts.count(form) >= oftenEnoughForACapital) {
+            for (qsizetype i = 0, small = ways.size(); i < small; ++i)
+                ways.append(capitalised(ways[i]));
+        }
+        for (const QString &way : std::as_const(ways)) {
             const bool readable =
                 way.size() >= 2 && std::none_of(way.begin(), way.end(), [](QChar c) {
                     return c.isDigit() || QStringView(u"qwxy").contains(c);
@@ -91,7 +105,8 @@ int main(int argc, char **argv)
     if (!dictionary.isAvailable())
         return fail(u"no dictionary in "_qs + dictionary.where(), 1);
 
-    const QSet<QString> words = typedForms(dictionary.counts().forms() + freeDictWords());
+    const QSet<QString> words =
+        typedForms(dictionary.counts().forms() + freeDictWords(), dictionary.counts());
     QList<StoredReadings::Entry> entries;
     entries.reserve(words.size());
     for (const QString &word : words) {
