@@ -6,8 +6,6 @@
 #include "sentencecontext.h"
 #include "textwords.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <optional>
 #include <vector>

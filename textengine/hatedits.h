@@ -14,7 +14,7 @@ struct TextHats
 };
 
 // Where a reading that goes through its text more than once has come in the
-// whole: pass `pass` of `passes`, each the length of the text.
+// whole: in its pass `pass` (the first is 0), each the length of the text.
 struct ReadingPass
 {
     WorkProgress *progress = nullptr;

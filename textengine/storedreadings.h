@@ -12,8 +12,9 @@
 // program is built, with the dictionary it reads: reading a text then asks
 // Hunspell only about the words they do not hold. They hold words in small
 // letters, or with a capital first (as a sentence begins); a name's reading
-// is no word's, so each is worked out as it is typed. They are of use only with the very dictionary
-// they were worked out with, named by a digest of what it reads (`source`).
+// is no word's, so each is worked out as it is typed. They are of use only
+// with the very dictionary they were worked out with, named by a digest of
+// what it reads (`source`).
 //
 // The table is one piece of memory, searched where it lies (a resource of
 // the program), with nothing to read or build first.
