@@ -128,12 +128,13 @@ void TestStoredReadings::holdsNothingElse_data()
 void TestStoredReadings::holdsNothingElse()
 {
     QFETCH(QString, word);
-    const StoredReadings stored(
+    const QByteArray table =
         StoredReadings::write(aSource,
                               {{u"kato"_qs, reading(u"kato"_qs, {u"kato"_qs}, true),
                                 reading(u"kato"_qs, {u"kato"_qs}, true)},
                                {u"sin"_qs, reading(u"sin"_qs, {u"sin"_qs}, true),
-                                reading(u"sin"_qs, {u"sin"_qs}, true)}}));
+                                reading(u"sin"_qs, {u"sin"_qs}, true)}});
+    const StoredReadings stored(table);
     QVERIFY(!stored.find(word, Typed::BareOrHSystem));
     QVERIFY(!stored.find(word, Typed::HSystem));
 }

@@ -21,8 +21,10 @@
 class StoredReadings
 {
 public:
-    // No readings, where `data` is no table of them.
+    // No readings, where `data` is no table of them. The data must outlive
+    // the readings: they are searched where they lie.
     explicit StoredReadings(QByteArrayView data = {});
+    explicit StoredReadings(QByteArray &&) = delete;
 
     QByteArray source() const;
     qsizetype size() const { return m_count; }
