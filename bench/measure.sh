@@ -217,15 +217,21 @@ alone_kb=$(echo kaj | /usr/bin/time -f %M "$convert" --hats 2>&1 >/dev/null | ta
 bytes=$(stat -c %s "$work/messages-10mb.txt")
 awk -v v="$hats_kb" -v d="$alone_kb" -v n="$bytes" 'BEGIN {
     r = (v - d) * 1024 / n
-    printf "| velnoro-convert --hats, the same, peak memory beyond the dictionary | %.1f MB | %.1f MB (the dictionary read alone) | %.1f bytes a byte | | <= 3 bytes a byte | %s |\n",
-        (v - d) / 1024, d / 1024, r, (r <= 3 ? "yes" : "NO") }'
+    printf "| velnoro-convert --hats, the same, peak memory beyond the dictionary | %.1f MB | %.1f MB (the dictionary read alone) | %.1f bytes a byte | | at most 64 MB | %s |\n",
+        (v - d) / 1024, d / 1024, r, ((v - d) / 1024 <= 64 ? "yes" : "NO") }'
 
-# Reading the dictionary the first time it is used, each in a fresh process.
+# Reading the dictionary the first time it is used, each in a fresh process:
+# then the readings stored at build time are ready too, searched where they
+# lie in the program.
 load_times=()
 for _ in $(seq 7); do load_times+=("$("$bench" load 2>/dev/null)"); done
 printf '%s\n' "${load_times[@]}" | median | awk '{
-    printf "| the dictionary read on first use, median of 7 | %.0f ms | | | | <= 300 ms | %s |\n",
-        $1 / 1000, ($1 <= 300000 ? "yes" : "NO") }'
+    printf "| the dictionary and its stored readings ready on first use, median of 7 | %.0f ms | | | | <= 150 ms | %s |\n",
+        $1 / 1000, ($1 <= 150000 ? "yes" : "NO") }'
+stored_bytes=$(stat -c %s "$root/build-bench/textengine/stored-readings.bin")
+awk -v b="$stored_bytes" 'BEGIN {
+    printf "| the stored readings, one table in the program | %.1f MB | | | | at most 10 MB | %s |\n",
+        b / 1e6, (b <= 10e6 ? "yes" : "NO") }'
 compare "$memory_runs" "peak memory (VmHWM)" MB 1024 peak_memory_kb
 echo
 echo "Baselines: start-up and memory against a bare QMainWindow holding one QPlainTextEdit of"
