@@ -150,17 +150,19 @@ qsizetype sentenceEnd(QStringView text, qsizetype from)
     return text.size();
 }
 
+void EnglishCount::add(QStringView word)
+{
+    ++m_words;
+    m_english += word == u"I" || isEnglishOnlyWord(word);
+}
+
 bool readsAsEnglish(QStringView sentence)
 {
-    qsizetype words = 0;
-    qsizetype english = 0;
+    EnglishCount count;
     forEachTextWord(sentence, [&](qsizetype start, qsizetype length) {
-        const QStringView word = sentence.sliced(start, length);
-        ++words;
-        if (word == u"I" || isEnglishOnlyWord(word))
-            ++english;
+        count.add(sentence.sliced(start, length));
     });
-    return english > 0 && 5 * english >= words;
+    return count.readsAsEnglish();
 }
 
 bool verbFollows(QStringView text, qsizetype wordEnd)

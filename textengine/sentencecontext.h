@@ -28,6 +28,19 @@ qsizetype sentenceEnd(QStringView text, qsizetype from);
 // one in five of its words or more.
 bool readsAsEnglish(QStringView sentence);
 
+// The same, counted a word at a time: for a reader that goes through the
+// sentence's words (forEachTextWord) anyway.
+class EnglishCount
+{
+public:
+    void add(QStringView word);
+    bool readsAsEnglish() const { return m_english > 0 && 5 * m_english >= m_words; }
+
+private:
+    qsizetype m_words = 0;
+    qsizetype m_english = 0;
+};
+
 // The words after text[..wordEnd) begin with a verb of a tense or the
 // imperative ("Si diris", "si ne povos"): the word before it is the verb's
 // subject.
