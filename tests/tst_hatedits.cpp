@@ -95,7 +95,7 @@ void TestHatEdits::stopsWhenCancelled()
     WorkProgress progress;
     progress.cancel();
     HatEdits reading(text, EoDictionary::shared());
-    QVERIFY(reading.edits({}, {&progress, 1}).isEmpty());
+    QVERIFY(reading.edits({}, ReadingPass(&progress)).isEmpty());
     QVERIFY(!HatEdits(text, EoDictionary::shared()).edits({}).isEmpty());
 }
 

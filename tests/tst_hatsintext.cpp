@@ -2,6 +2,8 @@
 // itself, decide (the real dictionary, myspell-eo, and the shipped counts).
 #include "eodictionary.h"
 #include "hatsintext.h"
+#include "rememberedreadings.h"
+#include "sentencecontext.h"
 
 #include <QHash>
 #include <QTest>
@@ -37,6 +39,8 @@ private slots:
     void marksWhatItLeavesAsNoWord();
     void rootsBeforeAHyphen_data();
     void rootsBeforeAHyphen();
+    void aLongTextReadsAsItsSentences_data();
+    void aLongTextReadsAsItsSentences();
 };
 
 void TestHatsInText::initTestCase()
@@ -237,4 +241,62 @@ void TestHatsInText::rootsBeforeAHyphen()
 }
 
 QTEST_GUILESS_MAIN(TestHatsInText)
+void TestHatsInText::aLongTextReadsAsItsSentences_data()
+{
+    QTest::addColumn<QString>("paragraphs");
+    // Sentences that change, that are marked, that name, that are English,
+    // and a run without a sentence's end that is cut for its length.
+    QTest::newRow("bare") << u"Si diris, ke si ne povos veni.\nLa kato sangis.\n"
+                             u"which car should I take\nNi vizitis Church hodiau.\n"_qs +
+            u"gin li movigis "_qs.repeated(300) + u"\n"_qs;
+    QTest::newRow("the h-system") << u"Chu vi shanghis ghin? Shi ne scias.\nLa kato sangis.\n"_qs;
+    QTest::newRow("with hats") << u"Ĝi staras ce la domo. Ŝi trovis la celojn.\n"_qs;
+}
+
+// A text long enough to be read in pieces at once, where the machine has
+// the cores for it, reads as its sentences read one after another: the same
+// text, the same marks, the caret in the same place.
+void TestHatsInText::aLongTextReadsAsItsSentences()
+{
+    QFETCH(QString, paragraphs);
+    const EoDictionary &dictionary = EoDictionary::shared();
+    const QString text = paragraphs.repeated(4 * 1024 * 1024 / paragraphs.size());
+    const qsizetype place = text.size() / 2 + 3;
+    qsizetype caret = place;
+    WorkProgress progress;
+    const HatsRestored whole = restoreHats(text, dictionary, &caret, &progress);
+
+    RememberedReadings readings(dictionary);
+    HatsSurvey survey(dictionary, readings);
+    survey.add(text);
+    HatsRestored bySentences;
+    qsizetype caretBySentences = -1;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = sentenceEnd(text, start);
+        const QStringView sentence = QStringView(text).sliced(start, end - start);
+        qsizetype inSentence = place - start;
+        const bool holdsCaret = start <= place && place < end;
+        const EditedText read =
+            applyEdits(sentence, HatEdits(sentence, dictionary, &readings).edits(survey.result()),
+                       holdsCaret ? &inSentence : nullptr);
+        if (holdsCaret)
+            caretBySentences = bySentences.text.size() + inSentence;
+        for (AmbiguousWord mark : read.ambiguous) {
+            mark.position += bySentences.text.size();
+            bySentences.ambiguous.append(mark);
+        }
+        bySentences.text += read.text;
+        start = end;
+    }
+    QCOMPARE(whole.text.size(), bySentences.text.size());
+    QVERIFY(whole.text == bySentences.text);
+    QCOMPARE(whole.ambiguous.size(), bySentences.ambiguous.size());
+    for (qsizetype i = 0; i < whole.ambiguous.size(); ++i) {
+        QCOMPARE(whole.ambiguous[i].position, bySentences.ambiguous[i].position);
+        QCOMPARE(whole.ambiguous[i].choices, bySentences.ambiguous[i].choices);
+    }
+    QCOMPARE(caret, caretBySentences);
+    QCOMPARE(progress.fraction(), 1.0);
+}
+
 #include "tst_hatsintext.moc"

@@ -50,9 +50,27 @@ bool readsAsBare(QStringView word, const WordReading &reading)
 // the words decide.
 constexpr qint64 clearlyMoreOftenTogether = 2;
 
+// The twelve letters lie between the first and the last of them in
+// Unicode's order: a character outside needs no closer look.
+constexpr char16_t firstHattedLetter = u'Ĉ';
+constexpr char16_t lastHattedLetter = u'ŭ';
+
+constexpr bool lettersLieBetween(char16_t first, char16_t last)
+{
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        if (letter.small < first || letter.small > last || letter.capital < first ||
+            letter.capital > last)
+            return false;
+    }
+    return true;
+}
+static_assert(lettersLieBetween(firstHattedLetter, lastHattedLetter));
+
 bool hasHattedLetter(QStringView text)
 {
     for (const QChar c : text) {
+        if (c.unicode() < firstHattedLetter || c.unicode() > lastHattedLetter)
+            continue;
         for (const EsperantoLetter &letter : esperantoLetters) {
             if (c == QChar(letter.small) || c == QChar(letter.capital))
                 return true;
@@ -76,7 +94,7 @@ public:
     HatsTally survey(const ReadingPass &pass)
     {
         HatsTally tally;
-        for (qsizetype start = 0; start < m_text.size() && pass.goesOn(start, m_text.size());) {
+        for (qsizetype start = 0; start < m_text.size() && pass.goesOn(start);) {
             m_readings.forgetIfFull();
             const qsizetype end = sentenceEnd(m_text, start);
             const QStringView sentence = m_text.sliced(start, end - start);
@@ -91,6 +109,7 @@ public:
             });
             start = end;
         }
+        pass.goesOn(m_text.size());
         return tally;
     }
 
@@ -105,6 +124,7 @@ public:
             readSentence(start, m_sentenceEnd);
             start = m_sentenceEnd;
         }
+        goesOn(m_text.size());
         return std::move(m_edits);
     }
 
@@ -118,7 +138,7 @@ private:
 
     QStringView wordAt(const Word &word) const { return m_text.sliced(word.start, word.length); }
 
-    bool goesOn(qsizetype at) const { return m_pass.goesOn(at, m_text.size()); }
+    bool goesOn(qsizetype at) const { return m_pass.goesOn(at); }
 
     // Reads the words of text[start, end), one sentence: what it tells of
     // them first, then each word. Once the work is cancelled, the rest is
@@ -128,12 +148,14 @@ private:
         m_words.clear();
         m_readings.forgetIfFull();
         const QStringView sentence = m_text.sliced(start, end - start);
+        EnglishCount english;
         forEachTextWord(sentence, [&](qsizetype at, qsizetype length) {
             const QStringView word = sentence.sliced(at, length);
+            english.add(word);
             m_words.push_back(
                 {start + at, length, isReadable(word) ? &cachedReading(word, m_typed) : nullptr});
         });
-        m_sentence.isForeign = readsAsEnglish(sentence) || hasMostlyForeignWords();
+        m_sentence.isForeign = english.readsAsEnglish() || hasMostlyForeignWords();
         m_sentence.hasSmallLetters =
             std::any_of(sentence.begin(), sentence.end(), [](QChar c) { return c.isLower(); });
         m_sentence.firstWord = -1;

@@ -13,22 +13,28 @@ struct TextHats
     bool hasHats = false;
 };
 
-// Where a reading that goes through its text more than once has come in the
-// whole: in its pass `pass` (the first is 0), each the length of the text.
-struct ReadingPass
+// One pass of a reading over its text, which adds to the whole work's
+// progress what it reads: the whole text may be read in pieces at once, and
+// more than once.
+class ReadingPass
 {
-    WorkProgress *progress = nullptr;
-    int pass = 0;
+public:
+    ReadingPass(WorkProgress *progress = nullptr) : m_progress(progress) { }
 
-    // Says how far the reading has come at `at` of `text`; false once it is
-    // to stop.
-    bool goesOn(qsizetype at, qsizetype textSize) const
+    // Says the reading has come to `at` of its text; false once it is to
+    // stop.
+    bool goesOn(qsizetype at) const
     {
-        if (!progress)
+        if (!m_progress)
             return true;
-        progress->advanceTo(pass * textSize + at);
-        return !progress->isCancelled();
+        m_progress->advanceBy(at - m_reported);
+        m_reported = at;
+        return !m_progress->isCancelled();
     }
+
+private:
+    WorkProgress *m_progress;
+    mutable qsizetype m_reported = 0;
 };
 
 // What the words of a text tell of how it writes its hats, added up a piece
