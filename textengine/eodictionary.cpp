@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <QReadLocker>
 #include <QResource>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QWriteLocker>
 
 #include <hunspell/hunspell.hxx>
 
@@ -271,15 +273,23 @@ EoDictionary::Known EoDictionary::howKnown(const QString &word) const
 {
     if (!m_speller || word.size() > longestWord)
         return Known::No;
-    const QMutexLocker locked(&m_asking);
-    const auto found = m_known.constFind(word);
-    if (found != m_known.constEnd())
-        return *found;
-    if (m_known.size() >= knownCacheLimit)
-        m_known.clear();
-    const Known known = spells(word)        ? Known::Whole
+    {
+        const QReadLocker reading(&m_remembering);
+        const auto found = m_known.constFind(word);
+        if (found != m_known.constEnd())
+            return *found;
+    }
+    bool spelt = false;
+    {
+        const QMutexLocker asking(&m_asking);
+        spelt = spells(word);
+    }
+    const Known known = spelt               ? Known::Whole
         : m_compounds.reads(word.toLower()) ? Known::ByParts
                                             : Known::No;
+    const QWriteLocker remembering(&m_remembering);
+    if (m_known.size() >= knownCacheLimit)
+        m_known.clear();
     m_known.insert(word, known);
     return known;
 }

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QReadWriteLock>
 #include <QStringList>
 
 #include <memory>
@@ -93,8 +94,11 @@ private:
     enum class Known : quint8 { No, Whole, ByParts };
     Known howKnown(const QString &word) const;
     mutable QHash<QString, Known> m_known;
-    // Hunspell and the remembered answers, asked from the window's thread
-    // and from a command's work at once: one at a time. The rest is read
-    // alone once the dictionary is read.
+    // The remembered answers are read by many at once (a long text's pieces
+    // are read on threads of their own), and written one at a time.
+    mutable QReadWriteLock m_remembering;
+    // Hunspell, asked from the window's thread and from a command's work at
+    // once: one at a time. The rest is read alone once the dictionary is
+    // read.
     mutable QMutex m_asking;
 };
