@@ -251,6 +251,10 @@ void TestHatsInText::aLongTextReadsAsItsSentences_data()
             u"gin li movigis "_qs.repeated(300) + u"\n"_qs;
     QTest::newRow("the h-system") << u"Chu vi shanghis ghin? Shi ne scias.\nLa kato sangis.\n"_qs;
     QTest::newRow("with hats") << u"Ĝi staras ce la domo. Ŝi trovis la celojn.\n"_qs;
+    QTest::newRow("one paragraph") << u"Si diris, ke si ne povos veni! La kato sangis? Gin li "
+                                      u"movigis. Ni vizitis Church hodiau. "_qs;
+    QTest::newRow("lines as a text area hands them over")
+        << u"Si diris, ke si ne povos veni.\u2029La kato sangis.\u2029"_qs;
 }
 
 // A text long enough to be read in pieces at once, where the machine has

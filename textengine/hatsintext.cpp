@@ -1,7 +1,5 @@
 #include "hatsintext.h"
 
-#include "sentencecontext.h"
-
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -21,12 +19,17 @@ int readersFor(qsizetype size)
                                      mostReaders));
 }
 
-// A sentence that ends at a line break or with . ! ? : nothing of the one
-// after it looks back across it (a run cut for its length may end in the
-// middle of a clause).
+// Where a sentence ends whatever came before it: after a line break, and
+// after . ! ? followed by white space (sentenceEnd never reads past either).
+// Nothing of the sentence after it looks back across it, as it may across a
+// run cut for its length, in the middle of a clause.
 bool endsHard(QStringView text, qsizetype end)
 {
-    return end > 0 && QStringView(u".!?\n\u2028\u2029").contains(text[end - 1]);
+    if (end <= 0 || end >= text.size())
+        return false;
+    const QChar last = text[end - 1];
+    return last == u'\n' || last == QChar::LineSeparator || last == QChar::ParagraphSeparator ||
+        (QStringView(u".!?").contains(last) && text[end].isSpace());
 }
 
 // Where the pieces of whole sentences end, about as long each, `parts` at
@@ -34,11 +37,13 @@ bool endsHard(QStringView text, qsizetype end)
 std::vector<qsizetype> pieceEnds(QStringView text, int parts)
 {
     std::vector<qsizetype> ends;
-    const qsizetype aim = text.size() / parts;
-    for (qsizetype at = 0; at < text.size() && qsizetype(ends.size()) + 1 < parts;) {
-        at = sentenceEnd(text, at);
-        if (at < text.size() && at - (ends.empty() ? 0 : ends.back()) >= aim && endsHard(text, at))
-            ends.push_back(at);
+    for (int part = 1; part < parts; ++part) {
+        qsizetype end = std::max(text.size() / parts * part, ends.empty() ? 1 : ends.back() + 1);
+        while (end < text.size() && !endsHard(text, end))
+            ++end;
+        if (end >= text.size())
+            break;
+        ends.push_back(end);
     }
     ends.push_back(text.size());
     return ends;
