@@ -72,10 +72,18 @@ void TestHatEdits::survey_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("hSystem");
     QTest::addColumn<bool>("hasHats");
-    QTest::newRow("bare") << "Cu vi sangis gin?" << false << false;
-    QTest::newRow("the h-system") << "Chu vi shanghis ghin?" << true << false;
-    QTest::newRow("with hats") << "Ĉu vi sangis ĝin?" << false << true;
-    QTest::newRow("no word that takes a hat") << "La kato dormas." << false << false;
+    QTest::addColumn<qsizetype>("hatted");
+    QTest::addColumn<qsizetype>("slips");
+    QTest::newRow("bare") << "Cu vi sangis gin?" << false << false << qsizetype(0) << qsizetype(2);
+    QTest::newRow("the h-system") << "Chu vi shanghis ghin?" << true << false << qsizetype(0)
+                                  << qsizetype(0);
+    // "sangis" is a word: no slip, whatever its hats.
+    QTest::newRow("with hats") << "Ĉu vi sangis ĝin?" << false << true << qsizetype(2)
+                               << qsizetype(0);
+    QTest::newRow("with hats, two left out")
+        << "Ĉu vi mangis gin?" << false << true << qsizetype(1) << qsizetype(2);
+    QTest::newRow("no word that takes a hat")
+        << "La kato dormas." << false << false << qsizetype(0) << qsizetype(0);
 }
 
 void TestHatEdits::survey()
@@ -83,9 +91,13 @@ void TestHatEdits::survey()
     QFETCH(QString, text);
     QFETCH(bool, hSystem);
     QFETCH(bool, hasHats);
-    const TextHats kind = HatEdits(text, EoDictionary::shared()).survey().kind();
-    QCOMPARE(kind.hSystem, hSystem);
-    QCOMPARE(kind.hasHats, hasHats);
+    QFETCH(qsizetype, hatted);
+    QFETCH(qsizetype, slips);
+    const HatsTally tally = HatEdits(text, EoDictionary::shared()).survey();
+    QCOMPARE(tally.kind().hSystem, hSystem);
+    QCOMPARE(tally.kind().hasHats, hasHats);
+    QCOMPARE(tally.hatted, hatted);
+    QCOMPARE(tally.slips, slips);
 }
 
 // Cancelled, the reading stops at once: no edit after where it stood.

@@ -63,6 +63,14 @@ void TestHatsInText::rules_data()
                                                       << "Ĝi staras ĉe la domo.";
     QTest::newRow("hats: no word gets them") << "Ĉu ŝi venos anstatau li?"
                                              << "Ĉu ŝi venos anstataŭ li?";
+    // How often the writer leaves a hat out, as the text shows it, decides
+    // whether a word is another's slip ("paĝo" is 44 times as frequent).
+    QTest::newRow("hats, left out often: a far likelier word's slip mended")
+        << "Mi ŝatas la pago. Cu vi mangis? Si sangis cion, gis hodiau."
+        << "Mi ŝatas la paĝo. Ĉu vi manĝis? Si ŝanĝis ĉion, ĝis hodiaŭ.";
+    QTest::newRow("hats, never left out: the word stays")
+        << "Mi ŝatas la pago. Ĉu vi manĝis? Ŝi ŝanĝis ĉion, ĝis hodiaŭ."
+        << "Mi ŝatas la pago. Ĉu vi manĝis? Ŝi ŝanĝis ĉion, ĝis hodiaŭ.";
 
     // Grammar decides between two words.
     QTest::newRow("si is no subject") << "Si diris, ke si ne povos veni."

@@ -106,6 +106,9 @@ public:
                 const WordReading &reading = cachedReading(word, Typed::BareOrHSystem);
                 tally.pairs += readsAsPair(word, reading);
                 tally.bare += readsAsBare(word, reading);
+                const bool typedWithHats = hasHattedLetter(word);
+                tally.hatted += typedWithHats;
+                tally.slips += !typedWithHats && !reading.isWord && readsAsBare(word, reading);
             });
             start = end;
         }
@@ -117,6 +120,7 @@ public:
     {
         m_typed = kind.hSystem ? Typed::HSystem : Typed::BareOrHSystem;
         m_textHasHats = kind.hasHats;
+        m_slipRate = kind.slipRate;
         m_edits.clear();
         m_pass = pass;
         for (qsizetype start = 0; start < m_text.size() && goesOn(start);) {
@@ -237,7 +241,7 @@ private:
             // The writer has hats: a word typed without them is meant so,
             // but for a slip where the other reading is overwhelmingly more
             // frequent ("ce" for "ĉe").
-            if (!isOverwhelmed(word, reading.chosen)) {
+            if (!isLikelySlip(word, reading.chosen)) {
                 reading.ambiguous = reading.chosen != word;
                 reading.chosen = word;
             }
@@ -298,14 +302,13 @@ private:
             reading.chosen = *best;
     }
 
-    bool isOverwhelmed(const QString &word, const QString &reading) const
+    // In a text with hats, a word typed bare that is a word is the slip of
+    // another where that one, as often as this writer leaves a hat out, is
+    // met more often than the word as typed: "ce" for "ĉe".
+    bool isLikelySlip(const QString &word, const QString &reading) const
     {
-        constexpr qint64 overwhelmingly = 50;
-        constexpr qint64 seenOftenEnough = 20;
-        const qint64 written = m_dictionary.count(word);
-        const qint64 other = m_dictionary.count(reading);
-        return reading != word &&
-            (written == 0 ? other >= seenOftenEnough : other >= overwhelmingly * written);
+        const double written = double(m_dictionary.count(word)) + 1;
+        return reading != word && double(m_dictionary.count(reading)) * m_slipRate >= written;
     }
 
     // A word that is no word as written, whose reading is a word: a word
@@ -419,6 +422,7 @@ private:
     ReadingPass m_pass;
     Typed m_typed = Typed::BareOrHSystem;
     bool m_textHasHats = false;
+    double m_slipRate = 0;
     qsizetype m_sentenceEnd = 0;
     Sentence m_sentence;
     std::vector<Word> m_words;

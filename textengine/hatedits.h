@@ -11,6 +11,9 @@ struct TextHats
 {
     bool hSystem = false;
     bool hasHats = false;
+    // In a text with hats, how often its writer left a hat out: of the words
+    // that take one, the share typed bare.
+    double slipRate = 0;
 };
 
 // One pass of a reading over its text, which adds to the whole work's
@@ -41,21 +44,33 @@ private:
 // at a time where a text is read in pieces.
 struct HatsTally
 {
-    qsizetype pairs = 0; // words read as pairs of the h-system ("ch", "ĉ")
-    qsizetype bare = 0;  // words read with a hat on a bare letter
+    qsizetype pairs = 0;  // words read as pairs of the h-system ("ch", "ĉ")
+    qsizetype bare = 0;   // words read with a hat on a bare letter
+    qsizetype hatted = 0; // words typed with a hat
+    qsizetype slips = 0;  // words typed bare that are no word, but one with hats
     bool hasHats = false;
 
     HatsTally &operator+=(const HatsTally &other)
     {
         pairs += other.pairs;
         bare += other.bare;
+        hatted += other.hatted;
+        slips += other.slips;
         hasHats = hasHats || other.hasHats;
         return *this;
     }
 
     // The h-system, where more words read as its pairs than as bare letters
-    // with hats: then "Sango" in it is a name, not "ŝanĝo".
-    TextHats kind() const { return {pairs > bare, hasHats}; }
+    // with hats: then "Sango" in it is a name, not "ŝanĝo". A writer who has
+    // hats leaves one out in fifty words until the text tells otherwise: the
+    // words typed bare that are no word, but one with hats, are its slips.
+    TextHats kind() const
+    {
+        constexpr double slipsBefore = 1;
+        constexpr double wordsBefore = 50;
+        return {pairs > bare, hasHats,
+                (double(slips) + slipsBefore) / (double(slips + hatted) + wordsBefore)};
+    }
 };
 
 class RememberedReadings;
