@@ -2,7 +2,6 @@
 // itself, decide (the real dictionary, myspell-eo, and the shipped counts).
 #include "eodictionary.h"
 #include "hatsintext.h"
-#include "rememberedreadings.h"
 #include "sentencecontext.h"
 
 #include <QHash>
@@ -278,8 +277,8 @@ void TestHatsInText::aLongTextReadsAsItsSentences()
     WorkProgress progress;
     const HatsRestored whole = restoreHats(text, dictionary, &caret, &progress);
 
-    RememberedReadings readings(dictionary);
-    HatsSurvey survey(dictionary, readings);
+    Readers readers(dictionary, 1);
+    HatsSurvey survey(dictionary, readers);
     survey.add(text);
     HatsRestored bySentences;
     qsizetype caretBySentences = -1;
@@ -289,7 +288,7 @@ void TestHatsInText::aLongTextReadsAsItsSentences()
         qsizetype inSentence = place - start;
         const bool holdsCaret = start <= place && place < end;
         const EditedText read =
-            applyEdits(sentence, HatEdits(sentence, dictionary, &readings).edits(survey.result()),
+            applyEdits(sentence, HatEdits(sentence, dictionary, &readers[0]).edits(survey.result()),
                        holdsCaret ? &inSentence : nullptr);
         if (holdsCaret)
             caretBySentences = bySentences.text.size() + inSentence;

@@ -1,23 +1,12 @@
 #include "hatsintext.h"
 
+#include "rememberedreadings.h"
+
 #include <algorithm>
 #include <thread>
 #include <vector>
 
 namespace {
-
-// Below this many characters a piece is read by the thread that reads the
-// one before it: a thread of its own would cost more than it saves.
-constexpr qsizetype shortestPieceOfItsOwn = 256 * 1024;
-constexpr int mostReaders = 8;
-
-// How many threads read a text at once: one core is left to the window.
-int readersFor(qsizetype size)
-{
-    const int others = int(std::thread::hardware_concurrency()) - 1;
-    return int(std::clamp<qsizetype>(std::min<qsizetype>(others, size / shortestPieceOfItsOwn), 1,
-                                     mostReaders));
-}
 
 // Where a sentence ends whatever came before it: after a line break, and
 // after . ! ? followed by white space (sentenceEnd never reads past either).
@@ -61,51 +50,97 @@ template<typename Read> void readAtOnce(size_t pieces, Read read)
         thread.join();
 }
 
+// A text's pieces of whole sentences, each read by one of the readers, all
+// at once.
+class PiecesAtOnce
+{
+public:
+    PiecesAtOnce(QStringView text, const WordKnowledge &dictionary, Readers &readers)
+        : m_ends(pieceEnds(text, std::min(readers.count(), Readers::forText(text.size()))))
+    {
+        for (size_t piece = 0; piece < m_ends.size(); ++piece)
+            m_readings.push_back(std::make_unique<HatEdits>(
+                text.sliced(startOf(piece), m_ends[piece] - startOf(piece)), dictionary,
+                &readers[int(piece)]));
+    }
+
+    HatsTally survey(WorkProgress *progress)
+    {
+        std::vector<HatsTally> tallies(m_ends.size());
+        readAtOnce(m_ends.size(), [&](size_t piece) {
+            tallies[piece] = m_readings[piece]->survey(ReadingPass(progress));
+        });
+        HatsTally whole;
+        for (const HatsTally &tally : tallies)
+            whole += tally;
+        return whole;
+    }
+
+    QList<TextEdit> edits(const TextHats &kind, WorkProgress *progress)
+    {
+        std::vector<QList<TextEdit>> edits(m_ends.size());
+        readAtOnce(m_ends.size(), [&](size_t piece) {
+            edits[piece] = m_readings[piece]->edits(kind, ReadingPass(progress));
+        });
+        QList<TextEdit> all;
+        for (size_t piece = 0; piece < m_ends.size(); ++piece) {
+            for (TextEdit &edit : edits[piece]) {
+                edit.position += startOf(piece);
+                all.append(std::move(edit));
+            }
+        }
+        return all;
+    }
+
+private:
+    qsizetype startOf(size_t piece) const { return piece ? m_ends[piece - 1] : 0; }
+
+    const std::vector<qsizetype> m_ends;
+    std::vector<std::unique_ptr<HatEdits>> m_readings;
+};
+
 } // namespace
+
+Readers::Readers(const WordKnowledge &dictionary, int count)
+{
+    const int readers = std::max(count, 1);
+    for (int reader = 0; reader < readers; ++reader)
+        m_readings.push_back(std::make_unique<RememberedReadings>(
+            dictionary, RememberedReadings::mostWordsRemembered / readers));
+}
+
+Readers::~Readers() = default;
+
+int Readers::forText(qsizetype size)
+{
+    // Below this many characters a piece is read by the thread that reads
+    // the one before it: a thread of its own would cost more than it saves.
+    constexpr qsizetype shortestPieceOfItsOwn = 256 * 1024;
+    constexpr qsizetype mostReaders = 8;
+    const qsizetype others = qsizetype(std::thread::hardware_concurrency()) - 1;
+    return int(
+        std::clamp<qsizetype>(std::min(others, size / shortestPieceOfItsOwn), 1, mostReaders));
+}
 
 HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, qsizetype *position,
                          WorkProgress *progress)
 {
-    // Two passes: what the whole text tells, then its words; a long text in
-    // pieces of whole sentences at once, each with readings of its own.
+    // Two passes: what the whole text tells, then its words.
     if (progress)
         progress->setTotal(2 * text.size());
-    const std::vector<qsizetype> ends = pieceEnds(text, readersFor(text.size()));
-    const auto startOf = [&](size_t piece) { return piece ? ends[piece - 1] : 0; };
-    std::vector<std::unique_ptr<HatEdits>> readings;
-    for (size_t piece = 0; piece < ends.size(); ++piece)
-        readings.push_back(std::make_unique<HatEdits>(
-            QStringView(text).sliced(startOf(piece), ends[piece] - startOf(piece)), dictionary));
-
-    std::vector<HatsTally> tallies(ends.size());
-    readAtOnce(ends.size(), [&](size_t piece) {
-        tallies[piece] = readings[piece]->survey(ReadingPass(progress));
-    });
-    HatsTally whole;
-    for (const HatsTally &tally : tallies)
-        whole += tally;
-
-    std::vector<QList<TextEdit>> edits(ends.size());
-    readAtOnce(ends.size(), [&](size_t piece) {
-        edits[piece] = readings[piece]->edits(whole.kind(), ReadingPass(progress));
-    });
-    QList<TextEdit> all;
-    for (size_t piece = 0; piece < ends.size(); ++piece) {
-        for (TextEdit &edit : edits[piece]) {
-            edit.position += startOf(piece);
-            all.append(std::move(edit));
-        }
-    }
-    return applyEdits(text, all, position);
+    Readers readers(dictionary, Readers::forText(text.size()));
+    PiecesAtOnce pieces(text, dictionary, readers);
+    const TextHats kind = pieces.survey(progress).kind();
+    return applyEdits(text, pieces.edits(kind, progress), position);
 }
 
 HatsRestored restoreHats(const QString &sentences, const WordKnowledge &dictionary,
-                         const TextHats &kind, RememberedReadings &readings)
+                         const TextHats &kind, Readers &readers)
 {
-    return applyEdits(sentences, HatEdits(sentences, dictionary, &readings).edits(kind));
+    return applyEdits(sentences, PiecesAtOnce(sentences, dictionary, readers).edits(kind, nullptr));
 }
 
 void HatsSurvey::add(QStringView sentences)
 {
-    m_tally += HatEdits(sentences, m_dictionary, &m_readings).survey();
+    m_tally += PiecesAtOnce(sentences, m_dictionary, m_readers).survey(nullptr);
 }

@@ -2,6 +2,28 @@
 
 #include "hatedits.h"
 
+#include <memory>
+#include <vector>
+
+// The readings remembered for a text read in pieces at once: a set for each
+// thread that reads, together no more than one set alone holds.
+class Readers
+{
+public:
+    Readers(const WordKnowledge &dictionary, int count);
+    ~Readers();
+    int count() const { return int(m_readings.size()); }
+    RememberedReadings &operator[](int reader) { return *m_readings[size_t(reader)]; }
+
+    // How many threads read a text of `size` characters at once: as many as
+    // the machine has cores but one, for pieces long enough to be worth a
+    // thread, eight at most.
+    static int forText(qsizetype size);
+
+private:
+    std::vector<std::unique_ptr<RememberedReadings>> m_readings;
+};
+
 // The text with its words read as readWord reads them, and as the text
 // around each decides. A text whose words read as the h-system more often
 // than as bare text is read as the h-system alone. Left as they are:
@@ -23,18 +45,18 @@ HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
 // restoreHats on whole sentences of it, with what HatsSurvey found in the
 // whole text first, gives what restoreHats gives for the whole text. Each
 // sentence is read alone, so the pieces may end at any sentence's end. The
-// readings of the words are remembered from one piece to the next in
-// `readings`.
+// readings of the words are remembered from one piece to the next by
+// `readers`, which read each piece in pieces of its own at once.
 HatsRestored restoreHats(const QString &sentences, const WordKnowledge &dictionary,
-                         const TextHats &kind, RememberedReadings &readings);
+                         const TextHats &kind, Readers &readers);
 
 // What the whole text tells, a few sentences at a time; the words' readings
-// remembered in `readings`, for the reading that follows too.
+// remembered by `readers`, for the reading that follows too.
 class HatsSurvey
 {
 public:
-    HatsSurvey(const WordKnowledge &dictionary, RememberedReadings &readings)
-        : m_dictionary(dictionary), m_readings(readings)
+    HatsSurvey(const WordKnowledge &dictionary, Readers &readers)
+        : m_dictionary(dictionary), m_readers(readers)
     { }
     // Whole sentences (sentenceEnd), in order.
     void add(QStringView sentences);
@@ -42,6 +64,6 @@ public:
 
 private:
     const WordKnowledge &m_dictionary;
-    RememberedReadings &m_readings;
+    Readers &m_readers;
     HatsTally m_tally;
 };

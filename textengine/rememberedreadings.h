@@ -15,7 +15,10 @@
 class RememberedReadings
 {
 public:
-    explicit RememberedReadings(const WordKnowledge &dictionary, qsizetype mostWords = 1 << 17)
+    static constexpr qsizetype mostWordsRemembered = qsizetype(1) << 17;
+
+    explicit RememberedReadings(const WordKnowledge &dictionary,
+                                qsizetype mostWords = mostWordsRemembered)
         : m_dictionary(dictionary), m_mostWords(mostWords)
     { }
 

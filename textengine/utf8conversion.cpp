@@ -2,7 +2,6 @@
 
 #include "latin3.h"
 #include "letters.h"
-#include "rememberedreadings.h"
 #include "sentencecontext.h"
 #include "xsystem.h"
 
@@ -12,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -513,8 +513,10 @@ QString SentencePieces::add(QByteArrayView piece, bool last)
 }
 
 HatsPieces::HatsPieces(const WordKnowledge &dictionary)
-    : m_dictionary(dictionary), m_readings(std::make_unique<RememberedReadings>(dictionary)),
-      m_survey(dictionary, *m_readings)
+    : m_dictionary(dictionary),
+      m_readers(std::make_unique<Readers>(dictionary,
+                                          Readers::forText(std::numeric_limits<qsizetype>::max()))),
+      m_survey(dictionary, *m_readers)
 { }
 
 HatsPieces::~HatsPieces() = default;
@@ -535,13 +537,13 @@ void HatsPieces::endSurvey()
 QByteArray HatsPieces::add(QByteArrayView piece)
 {
     endSurvey();
-    return restoreHats(m_read.add(piece), m_dictionary, *m_kind, *m_readings).text.toUtf8();
+    return restoreHats(m_read.add(piece), m_dictionary, *m_kind, *m_readers).text.toUtf8();
 }
 
 QByteArray HatsPieces::finish()
 {
     endSurvey();
-    return restoreHats(m_read.add({}, true), m_dictionary, *m_kind, *m_readings).text.toUtf8();
+    return restoreHats(m_read.add({}, true), m_dictionary, *m_kind, *m_readers).text.toUtf8();
 }
 
 std::optional<QByteArray> Latin3Pieces::add(QByteArrayView piece)

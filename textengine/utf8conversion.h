@@ -190,7 +190,7 @@ private:
     void endSurvey();
 
     const WordKnowledge &m_dictionary;
-    std::unique_ptr<RememberedReadings> m_readings; // of both passes
+    std::unique_ptr<Readers> m_readers; // of both passes
     HatsSurvey m_survey;
     SentencePieces m_surveyed;
     SentencePieces m_read;
