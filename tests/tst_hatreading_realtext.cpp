@@ -475,7 +475,7 @@ void TestHatReadingRealText::textWithItsHats()
         means.add(fold, {f.changedPercent()}, f.wrong);
     }
     means.print("<= 0.02");
-    QVERIFY(means.mean(0) <= 0.05);
+    QVERIFY(means.mean(0) <= 0.03);
 }
 
 void TestHatReadingRealText::aFewWordsWithoutHats()
@@ -487,8 +487,8 @@ void TestHatReadingRealText::aFewWordsWithoutHats()
         means.add(fold, {f.madeBareRestored(), f.othersChangedPercent()}, f.wrong);
     }
     means.print(">= 90 / <= 0.03");
-    QVERIFY(means.mean(0) >= 76.1);
-    QVERIFY(means.mean(1) <= 0.06);
+    QVERIFY(means.mean(0) >= 75.6);
+    QVERIFY(means.mean(1) <= 0.04);
 }
 
 // The English originals of a fold's messages, each line between two of its

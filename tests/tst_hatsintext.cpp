@@ -67,6 +67,11 @@ void TestHatsInText::rules_data()
     QTest::newRow("hats, left out often: a far likelier word's slip mended")
         << "Mi ŝatas la pago. Cu vi mangis? Si sangis cion, gis hodiau."
         << "Mi ŝatas la paĝo. Ĉu vi manĝis? Si ŝanĝis ĉion, ĝis hodiaŭ.";
+    QTest::newRow("hats: no word, never met as typed, gets them") << "Ĉu ŝi mangis la panon?"
+                                                                  << "Ĉu ŝi manĝis la panon?";
+    QTest::newRow("hats: no word, but met as typed more often than as a slip, stays")
+        << "Ŝi ŝatas la auto."
+        << "Ŝi ŝatas la auto.";
     QTest::newRow("hats, never left out: the word stays")
         << "Mi ŝatas la pago. Ĉu vi manĝis? Ŝi ŝanĝis ĉion, ĝis hodiaŭ."
         << "Mi ŝatas la pago. Ĉu vi manĝis? Ŝi ŝanĝis ĉion, ĝis hodiaŭ.";
@@ -202,6 +207,9 @@ void TestHatsInText::marksWhatItLeavesAsNoWord_data()
     QTest::newRow("bare words whose reading the counts never had")
         << "Mi guis. Ni nagis en la lago." << QStringList({"guis:ĝuis", "nagis:naĝis"});
     QTest::newRow("in a text with its hats") << "Ĉu vi guis?" << QStringList{"guis:ĝuis"};
+    // Met as typed more often than as this writer's slip, in a text with hats.
+    QTest::newRow("in a text with its hats, a word met as typed")
+        << "Ŝi ŝatas la auto." << QStringList{"auto:aŭto"};
     QTest::newRow("a name inside a sentence is no such word")
         << "Ni vizitis Church hodiau." << QStringList();
     QTest::newRow("nor an English sentence") << "I was happy, and came home." << QStringList();

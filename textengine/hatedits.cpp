@@ -252,6 +252,17 @@ private:
             reading.chosen = word;
             return reading;
         }
+        if (!reading.isWord && reading.chosen != word && m_textHasHats &&
+            double(m_dictionary.count(reading.chosen)) * m_slipRate <
+                double(m_dictionary.count(word))) {
+            // No word, but met as typed more often than as this writer's
+            // slip ("auto", "audio"): left as typed, and marked.
+            reading.choices = reading.known;
+            reading.choices.append(word);
+            reading.ambiguous = true;
+            reading.chosen = word;
+            return reading;
+        }
         if (reading.known.isEmpty() && isBeforeHyphen(place)) {
             reading.chosen = asRootBeforeHyphen(word);
             return reading;
