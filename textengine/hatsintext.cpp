@@ -101,12 +101,14 @@ private:
 
 } // namespace
 
-Readers::Readers(const WordKnowledge &dictionary, int count)
+Readers::Readers(const WordKnowledge &dictionary, int count, Share share)
 {
     const int readers = std::max(count, 1);
+    const qsizetype each = share == Share::Together
+        ? RememberedReadings::mostWordsRemembered / readers
+        : RememberedReadings::mostWordsRemembered;
     for (int reader = 0; reader < readers; ++reader)
-        m_readings.push_back(std::make_unique<RememberedReadings>(
-            dictionary, RememberedReadings::mostWordsRemembered / readers));
+        m_readings.push_back(std::make_unique<RememberedReadings>(dictionary, each));
 }
 
 Readers::~Readers() = default;
@@ -128,7 +130,7 @@ HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary, q
     // Two passes: what the whole text tells, then its words.
     if (progress)
         progress->setTotal(2 * text.size());
-    Readers readers(dictionary, Readers::forText(text.size()));
+    Readers readers(dictionary, Readers::forText(text.size()), Readers::Share::Each);
     PiecesAtOnce pieces(text, dictionary, readers);
     const TextHats kind = pieces.survey(progress).kind();
     return applyEdits(text, pieces.edits(kind, progress), position);

@@ -6,11 +6,15 @@
 #include <vector>
 
 // The readings remembered for a text read in pieces at once: a set for each
-// thread that reads, together no more than one set alone holds.
+// thread that reads.
 class Readers
 {
 public:
-    Readers(const WordKnowledge &dictionary, int count);
+    // How much the sets remember: together no more than one set alone (a
+    // file read a piece at a time, in flat memory), or each as much (a text
+    // held whole, whose pieces read faster for it).
+    enum class Share { Together, Each };
+    Readers(const WordKnowledge &dictionary, int count, Share share = Share::Together);
     ~Readers();
     int count() const { return int(m_readings.size()); }
     RememberedReadings &operator[](int reader) { return *m_readings[size_t(reader)]; }
