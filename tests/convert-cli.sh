@@ -178,6 +178,22 @@ check "a run of 40 MB, --to-x" cmp long-run.out long-run.x
 "$convert" --hats <long-run.bare >long-run.out
 check "a run of 20 MB, --hats from a pipe" cmp long-run.out long-run.hats
 
+# Some megabytes of text are read in pieces at once, a thread each; where
+# the system gives no more threads (a user's limit on processes), they are
+# read on the threads there are, and read the same.
+for _ in $(seq 40000); do printf 'Cu vi sangis gin? Si ne scias.\n'; done >many-lines.bare
+"$convert" --hats many-lines.bare >many-lines.out
+check "some megabytes, --hats" equals "40000 Ĉu vi ŝanĝis ĝin? Ŝi ne scias." \
+    "$(sort many-lines.out | uniq -c | sed 's/^ *//')"
+if [[ $(id -u) == 0 ]] && command -v su >/dev/null; then
+    # shellcheck disable=SC2016 # the inner shell expands it
+    su nobody -s /bin/bash -c 'ulimit -u 1 && exec "$0" --hats' "$convert" \
+        <many-lines.bare >no-threads.out 2>no-threads.err || true
+    check "some megabytes, --hats, where no thread can be had" cmp no-threads.out many-lines.out
+else
+    echo "SKIP: --hats where no thread can be had (not root)"
+fi
+
 # Without the dictionary, --hats converts nothing and says why: a
 # dictionary beside the program that cannot be read, and (where a mount
 # namespace can be had) none at all.

@@ -3,6 +3,7 @@
 #include "rememberedreadings.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -39,13 +40,22 @@ std::vector<qsizetype> pieceEnds(QStringView text, int parts)
 }
 
 // Calls read(i) for each of `pieces`, each on a thread of its own but the
-// first, which is the caller's.
+// first, which is the caller's; where the system gives no more threads, the
+// caller reads the rest.
 template<typename Read> void readAtOnce(size_t pieces, Read read)
 {
     std::vector<std::thread> threads;
-    for (size_t i = 1; i < pieces; ++i)
-        threads.emplace_back(read, i);
+    size_t firstLeft = pieces;
+    for (size_t i = 1; i < pieces && firstLeft == pieces; ++i) {
+        try {
+            threads.emplace_back(read, i);
+        } catch (const std::system_error &) {
+            firstLeft = i;
+        }
+    }
     read(0);
+    for (size_t i = firstLeft; i < pieces; ++i)
+        read(i);
     for (std::thread &thread : threads)
         thread.join();
 }
