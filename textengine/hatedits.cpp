@@ -239,8 +239,8 @@ private:
         const qsizetype to = place.start + place.length;
         if (reading.isWord && m_textHasHats) {
             // The writer has hats: a word typed without them is meant so,
-            // but for a slip where the other reading is overwhelmingly more
-            // frequent ("ce" for "ĉe").
+            // but for a slip, as often as this writer leaves a hat out
+            // ("ce" for "ĉe").
             if (!isLikelySlip(word, reading.chosen)) {
                 reading.ambiguous = reading.chosen != word;
                 reading.chosen = word;
