@@ -184,14 +184,15 @@ void EoDictionary::load(const QString &folder)
         cannotRead(folder, u"no temporary folder for its copies: "_qs + copies.errorString());
         return;
     }
+    const QByteArray affixCopy = affixText.toUtf8();
+    const QByteArray wordCopy = words.join(u'\n').toUtf8();
     QCryptographicHash digest(QCryptographicHash::Sha1);
-    digest.addData(affixText.toUtf8());
-    digest.addData(words.join(u'\n').toUtf8());
+    digest.addData(affixCopy);
+    digest.addData(wordCopy);
     m_source = digest.result();
     const QString affixPath = copies.filePath(affixFile);
     const QString wordPath = copies.filePath(wordFile);
-    if (!writeFile(affixPath, affixText.toUtf8(), error) ||
-        !writeFile(wordPath, words.join(u'\n').toUtf8(), error)) {
+    if (!writeFile(affixPath, affixCopy, error) || !writeFile(wordPath, wordCopy, error)) {
         cannotRead(folder, u"its copies could not be written: "_qs + error);
         return;
     }
