@@ -263,6 +263,14 @@ QStringList readingsOf(const QString &word, Typed typed, qsizetype limit)
     return Readings(word, typed, limit).all();
 }
 
+QStringList choicesFor(const QString &word, const QStringList &known)
+{
+    QStringList choices = known;
+    if (!choices.contains(word))
+        choices.append(word);
+    return choices;
+}
+
 WordReading readWord(const QString &word, const WordKnowledge &dictionary, Typed typed)
 {
     if (const StoredReadings *stored = dictionary.storedReadings()) {
@@ -279,9 +287,7 @@ WordReading readWordAnew(const QString &word, const WordKnowledge &dictionary, T
     for (const Scored &scored : known)
         result.known.append(scored.reading);
     if (result.ambiguous) {
-        result.choices = result.known;
-        if (!result.choices.contains(word))
-            result.choices.append(word);
+        result.choices = choicesFor(word, result.known);
     }
     if (known.isEmpty())
         return result;

@@ -49,6 +49,11 @@ struct WordReading
 WordReading readWord(const QString &word, const WordKnowledge &dictionary,
                      Typed typed = Typed::BareOrHSystem);
 
+// What a writer may choose from where a word has more than one reading that
+// is a word (`known`): those, then the word as written where it is none of
+// them. WordReading::choices, for an ambiguous word.
+QStringList choicesFor(const QString &word, const QStringList &known);
+
 // readWord worked out anew, without the readings the dictionary stored.
 WordReading readWordAnew(const QString &word, const WordKnowledge &dictionary,
                          Typed typed = Typed::BareOrHSystem);

@@ -11,8 +11,8 @@
 // the letters), and its reading as bare text, then as the h-system unless
 // the two are one. A reading is its flags, the reading chosen (a length, or
 // `sameAsWord`), then the number of known readings and each (as the chosen
-// one). A reading's choices are not stored: readWord makes them from the
-// known readings and the word.
+// one). A reading's choices are not stored: they are made from the known
+// readings and the word, as readWord makes them (choicesFor).
 
 namespace {
 
@@ -29,17 +29,6 @@ bool sameReading(const WordReading &a, const WordReading &b)
 {
     return a.chosen == b.chosen && a.known == b.known && a.isWord == b.isWord &&
         a.ambiguous == b.ambiguous && a.choices == b.choices;
-}
-
-// The choices as readWord makes them.
-QStringList choicesOf(const QString &word, const WordReading &reading)
-{
-    if (!reading.ambiguous)
-        return {};
-    QStringList choices = reading.known;
-    if (!choices.contains(word))
-        choices.append(word);
-    return choices;
 }
 
 class Writer
@@ -127,7 +116,8 @@ public:
         reading.known.reserve(known);
         for (quint16 i = 0; i < known; ++i)
             reading.known.append(form(word));
-        reading.choices = choicesOf(word, reading);
+        if (reading.ambiguous)
+            reading.choices = choicesFor(word, reading.known);
         return reading;
     }
 
@@ -237,9 +227,4 @@ QByteArray StoredReadings::write(const QByteArray &source, QList<Entry> entries)
             body.reading(entry.word, entry.hSystem);
     }
     return table.bytes() + body.bytes();
-}
-
-bool StoredReadings::storesWhole(const QString &word, const WordReading &reading)
-{
-    return reading.choices == choicesOf(word, reading);
 }

@@ -37,11 +37,9 @@ public:
         WordReading bare;
         WordReading hSystem;
     };
-    // The table of `entries`, each word once, for `source`.
+    // The table of `entries`, each word once, for `source`. The choices of
+    // a reading are not stored: they are made from the rest (choicesFor).
     static QByteArray write(const QByteArray &source, QList<Entry> entries);
-    // Whether the table gives back the whole reading: its choices are made
-    // from the rest, as readWord makes them.
-    static bool storesWhole(const QString &word, const WordReading &reading);
 
     // Whether the table may hold a word in this form: no capital but the
     // first letter, and no longer than any word.

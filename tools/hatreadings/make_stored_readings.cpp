@@ -110,12 +110,8 @@ int main(int argc, char **argv)
     QList<StoredReadings::Entry> entries;
     entries.reserve(words.size());
     for (const QString &word : words) {
-        StoredReadings::Entry entry{word, readWordAnew(word, dictionary, Typed::BareOrHSystem),
-                                    readWordAnew(word, dictionary, Typed::HSystem)};
-        if (!StoredReadings::storesWhole(word, entry.bare) ||
-            !StoredReadings::storesWhole(word, entry.hSystem))
-            return fail(word + u": its reading's choices are not made from the rest"_qs, 1);
-        entries.append(std::move(entry));
+        entries.append({word, readWordAnew(word, dictionary, Typed::BareOrHSystem),
+                        readWordAnew(word, dictionary, Typed::HSystem)});
     }
     QSaveFile output(arguments[1]);
     if (!output.open(QIODevice::WriteOnly) ||
