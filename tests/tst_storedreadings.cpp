@@ -3,6 +3,7 @@
 // reads as the dictionary reads anew.
 #include "eodictionary.h"
 #include "letters.h"
+#include "notations.h"
 #include "storedreadings.h"
 
 #include <QFile>
@@ -33,14 +34,6 @@ QString described(const std::optional<WordReading> &reading)
     return reading->chosen + u" ["_qs + reading->known.join(u',') + u"] ["_qs +
         reading->choices.join(u',') + u"]"_qs + (reading->isWord ? u" word"_qs : QString()) +
         (reading->ambiguous ? u" ambiguous"_qs : QString());
-}
-
-QString inHSystem(QString word)
-{
-    for (const EsperantoLetter &letter : esperantoLetters)
-        word.replace(QChar(letter.small),
-                     letter.base == u'u' ? u"u"_qs : QString(QChar(letter.base)) + u'h');
-    return word;
 }
 
 } // namespace
@@ -175,8 +168,9 @@ void TestStoredReadings::theProgramsTableReadsAsTheDictionary()
     for (qsizetype i = 0; i < forms.size(); i += 50) {
         const QString &form = forms[i];
         const QString capital = form.front().toUpper() + form.sliced(1);
-        for (const QString &word : {form, withoutHats(form), inHSystem(form), capital,
-                                    withoutHats(capital), inHSystem(capital)}) {
+        for (const QString &word :
+             {form, withoutHats(form), toNotation(form, Notation::HSystem), capital,
+              withoutHats(capital), toNotation(capital, Notation::HSystem)}) {
             for (const Typed typed : {Typed::BareOrHSystem, Typed::HSystem}) {
                 const std::optional<WordReading> found = stored->find(word, typed);
                 if (!found)

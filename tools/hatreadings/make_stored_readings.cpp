@@ -9,6 +9,7 @@
 // 2 wrong usage.
 #include "eodictionary.h"
 #include "letters.h"
+#include "notations.h"
 #include "storedreadings.h"
 
 #include <QCoreApplication>
@@ -24,29 +25,6 @@ int fail(const QString &message, int status)
 {
     std::fprintf(stderr, "velnoro-make-stored-readings: %s\n", qPrintable(message));
     return status;
-}
-
-QString inHSystem(const QString &word)
-{
-    QString typed;
-    typed.reserve(word.size() + 4);
-    for (const QChar c : word) {
-        if (c == u'ŭ') {
-            typed += u'u';
-            continue;
-        }
-        bool hatted = false;
-        for (const EsperantoLetter &letter : esperantoLetters) {
-            if (c == QChar(letter.small)) {
-                typed += QChar(letter.base);
-                typed += u'h';
-                hatted = true;
-            }
-        }
-        if (!hatted)
-            typed += c;
-    }
-    return typed;
 }
 
 QStringList freeDictWords()
@@ -76,7 +54,7 @@ QSet<QString> typedForms(const QStringList &forms, const WordCounts &counts)
 {
     QSet<QString> typed;
     for (const QString &form : forms) {
-        QStringList ways{form, withoutHats(form), inHSystem(form)};
+        QStringList ways{form, withoutHats(form), toNotation(form, Notation::HSystem)};
         if (counts.count(form) >= oftenEnoughForACapital) {
             for (qsizetype i = 0, small = ways.size(); i < small; ++i)
                 ways.append(capitalised(ways[i]));
