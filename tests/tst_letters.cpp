@@ -16,6 +16,8 @@ private slots:
     void onlyF1ToF6GiveLetters();
     void onlyShiftChoosesTheCase_data();
     void onlyShiftChoosesTheCase();
+    void hattedLetters_data();
+    void hattedLetters();
 };
 
 void TestLetters::letterTable_data()
@@ -120,6 +122,29 @@ void TestLetters::onlyShiftChoosesTheCase()
         const char16_t expected = letterForKey(key, capital ? TShiftState{ssShift} : TShiftState{});
         QCOMPARE(letterForKey(key, state), expected);
     }
+}
+
+void TestLetters::hattedLetters_data()
+{
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<bool>("hatted");
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        QTest::addRow("%c small", char(letter.base)) << QChar(letter.small) << true;
+        QTest::addRow("%c capital", char(letter.base)) << QChar(letter.capital) << true;
+        QTest::addRow("%c bare", char(letter.base)) << QChar(letter.base) << false;
+    }
+    // Just outside the range the twelve lie in, and inside it.
+    QTest::newRow("ć, before Ĉ") << QChar(u'ć') << false;
+    QTest::newRow("Ů, after ŭ") << QChar(u'Ů') << false;
+    QTest::newRow("ċ, among them") << QChar(u'ċ') << false;
+    QTest::newRow("ǔ, u with a caron") << QChar(u'ǔ') << false;
+}
+
+void TestLetters::hattedLetters()
+{
+    QFETCH(QChar, character);
+    QFETCH(bool, hatted);
+    QCOMPARE(isHattedLetter(character), hatted);
 }
 
 QTEST_APPLESS_MAIN(TestLetters)

@@ -50,33 +50,9 @@ bool readsAsBare(QStringView word, const WordReading &reading)
 // the words decide.
 constexpr qint64 clearlyMoreOftenTogether = 2;
 
-// The twelve letters lie between the first and the last of them in
-// Unicode's order: a character outside needs no closer look.
-constexpr char16_t firstHattedLetter = u'Ĉ';
-constexpr char16_t lastHattedLetter = u'ŭ';
-
-constexpr bool lettersLieBetween(char16_t first, char16_t last)
-{
-    for (const EsperantoLetter &letter : esperantoLetters) {
-        if (letter.small < first || letter.small > last || letter.capital < first ||
-            letter.capital > last)
-            return false;
-    }
-    return true;
-}
-static_assert(lettersLieBetween(firstHattedLetter, lastHattedLetter));
-
 bool hasHattedLetter(QStringView text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < firstHattedLetter || c.unicode() > lastHattedLetter)
-            continue;
-        for (const EsperantoLetter &letter : esperantoLetters) {
-            if (c == QChar(letter.small) || c == QChar(letter.capital))
-                return true;
-        }
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), isHattedLetter);
 }
 
 } // namespace

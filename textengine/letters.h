@@ -76,6 +76,31 @@ inline char16_t hattedLetter(QChar base)
     return 0;
 }
 
+// One of the twelve letters with a hat. They lie between the first and the
+// last of them in Unicode's order: a character outside needs no closer look,
+// as most of a text's do not.
+inline bool isHattedLetter(QChar c)
+{
+    if (c.unicode() < u'Ĉ' || c.unicode() > u'ŭ')
+        return false;
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        if (c == QChar(letter.small) || c == QChar(letter.capital))
+            return true;
+    }
+    return false;
+}
+
+constexpr bool hattedLettersLieBetween(char16_t first, char16_t last)
+{
+    for (const EsperantoLetter &letter : esperantoLetters) {
+        if (letter.small < first || letter.small > last || letter.capital < first ||
+            letter.capital > last)
+            return false;
+    }
+    return true;
+}
+static_assert(hattedLettersLieBetween(u'Ĉ', u'ŭ'));
+
 // c g h j s take a circumflex, alone or as the h-system's pairs with h.
 inline bool takesCircumflex(QChar c)
 {

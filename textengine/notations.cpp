@@ -79,11 +79,6 @@ char16_t baseOf(char16_t letter)
     return 0;
 }
 
-bool isHatted(QChar c)
-{
-    return baseOf(c.unicode()) != 0;
-}
-
 bool isVowel(QChar c)
 {
     return QStringView(u"aeiouAEIOU").contains(c);
@@ -150,7 +145,7 @@ char16_t letterOfEntityName(QStringView name)
 
 char16_t letterOfCode(uint code)
 {
-    return code < 0x10000 && isHatted(QChar(char16_t(code))) ? char16_t(code) : 0;
+    return code < 0x10000 && isHattedLetter(QChar(char16_t(code))) ? char16_t(code) : 0;
 }
 
 // Where a word ends: at white space, but for a LaTeX accent that a space
@@ -457,7 +452,7 @@ private:
         const QChar c = m_word[at];
         qsizetype length = 1;
         char16_t letter = mendedLetterAt(m_word, at, length);
-        if (!letter && isHatted(c))
+        if (!letter && isHattedLetter(c))
             letter = c.unicode();
         if (letter && m_keepLetters)
             return m_output.asItIs(at, length);
@@ -491,7 +486,8 @@ private:
         qsizetype length = 1;
         const bool beforeLetter = next < m_word.size() &&
             (isBaseLetter(m_word[next]) ||
-             (!m_keepLetters && (isHatted(m_word[next]) || mendedLetterAt(m_word, next, length))));
+             (!m_keepLetters &&
+              (isHattedLetter(m_word[next]) || mendedLetterAt(m_word, next, length))));
         return m_output.put(at, run, QString(beforeLetter ? 2 * run : run, u'^'));
     }
 
