@@ -363,16 +363,15 @@ private:
                 continue;
             const bool object = objectFollows(sentenceSoFar(), to) ||
                 objectBefore(sentenceSoFar(), to - word.size());
-            if (hasIgWhereOtherHasIj(other, reading.chosen) ? object
-                                                            : !object &&
-                        isFiniteVerb(reading.chosen) && m_dictionary.count(reading.chosen) == 0) {
+            if (hasIgWhereOtherHasIj(other, reading.chosen)
+                    ? object
+                    : !object && hasFiniteVerbEnding(reading.chosen) &&
+                        m_dictionary.count(reading.chosen) == 0) {
                 reading.chosen = other;
                 return;
             }
         }
     }
-
-    static bool isFiniteVerb(const QString &word) { return hasFiniteVerbEnding(word); }
 
     // Acronyms are short; a longer word in capitals among small letters is
     // one the writer stresses, or a placeholder ("--exclude=ŜABLONO").
