@@ -127,7 +127,7 @@ int Readers::forText(qsizetype size)
 {
     // Below this many characters a piece is read by the thread that reads
     // the one before it: a thread of its own would cost more than it saves.
-    constexpr qsizetype shortestPieceOfItsOwn = 256 * 1024;
+    constexpr qsizetype shortestPieceOfItsOwn = 128 * 1024;
     constexpr qsizetype mostReaders = 8;
     const qsizetype others = qsizetype(std::thread::hardware_concurrency()) - 1;
     return int(
