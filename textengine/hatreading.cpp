@@ -271,12 +271,17 @@ QStringList choicesFor(const QString &word, const QStringList &known)
     return choices;
 }
 
+std::optional<WordReading> storedReading(const QString &word, const WordKnowledge &dictionary,
+                                         Typed typed)
+{
+    const StoredReadings *stored = dictionary.storedReadings();
+    return stored ? stored->find(word, typed) : std::nullopt;
+}
+
 WordReading readWord(const QString &word, const WordKnowledge &dictionary, Typed typed)
 {
-    if (const StoredReadings *stored = dictionary.storedReadings()) {
-        if (std::optional<WordReading> reading = stored->find(word, typed))
-            return *std::move(reading);
-    }
+    if (std::optional<WordReading> reading = storedReading(word, dictionary, typed))
+        return *std::move(reading);
     return readWordAnew(word, dictionary, typed);
 }
 

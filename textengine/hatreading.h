@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Puts back the hats of Esperanto typed without them: bare ("Cu vi sangis
 // gin?") or in the h-system ("Chu vi shanghis ghin?"), as a dictionary reads
 // the words.
@@ -53,6 +55,10 @@ WordReading readWord(const QString &word, const WordKnowledge &dictionary,
 // is a word (`known`): those, then the word as written where it is none of
 // them. WordReading::choices, for an ambiguous word.
 QStringList choicesFor(const QString &word, const QStringList &known);
+
+// The reading the dictionary stored for `word`, if it stored one.
+std::optional<WordReading> storedReading(const QString &word, const WordKnowledge &dictionary,
+                                         Typed typed = Typed::BareOrHSystem);
 
 // readWord worked out anew, without the readings the dictionary stored.
 WordReading readWordAnew(const QString &word, const WordKnowledge &dictionary,

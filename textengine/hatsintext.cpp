@@ -114,11 +114,14 @@ private:
 Readers::Readers(const WordKnowledge &dictionary, int count, Share share)
 {
     const int readers = std::max(count, 1);
-    const qsizetype each = share == Share::Together
-        ? RememberedReadings::mostWordsRemembered / readers
-        : RememberedReadings::mostWordsRemembered;
+    // Together, the shared words take half the room and the sets the rest.
+    const qsizetype most = RememberedReadings::mostWordsRemembered;
+    const qsizetype each = share == Share::Together ? most / 2 / readers : most;
+    m_shared =
+        std::make_unique<SharedReadings>(dictionary, share == Share::Together ? most / 2 : most);
     for (int reader = 0; reader < readers; ++reader)
-        m_readings.push_back(std::make_unique<RememberedReadings>(dictionary, each));
+        m_readings.push_back(
+            std::make_unique<RememberedReadings>(dictionary, each, m_shared.get()));
 }
 
 Readers::~Readers() = default;

@@ -5,14 +5,17 @@
 #include <memory>
 #include <vector>
 
+class SharedReadings;
+
 // The readings remembered for a text read in pieces at once: a set for each
-// thread that reads.
+// thread that reads, and the words read anew shared by all.
 class Readers
 {
 public:
-    // How much the sets remember: together no more than one set alone (a
-    // file read a piece at a time, in flat memory), or each as much (a text
-    // held whole, whose pieces read faster for it).
+    // How much the sets remember: they and the shared words together no
+    // more than one set alone (a file read a piece at a time, in flat
+    // memory), or each as much (a text held whole, whose pieces read faster
+    // for it).
     enum class Share { Together, Each };
     Readers(const WordKnowledge &dictionary, int count, Share share = Share::Together);
     ~Readers();
@@ -25,6 +28,7 @@ public:
     static int forText(qsizetype size);
 
 private:
+    std::unique_ptr<SharedReadings> m_shared;
     std::vector<std::unique_ptr<RememberedReadings>> m_readings;
 };
 
