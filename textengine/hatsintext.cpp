@@ -124,7 +124,12 @@ Readers::Readers(const WordKnowledge &dictionary, int count, Share share)
             std::make_unique<RememberedReadings>(dictionary, each, m_shared.get()));
 }
 
-Readers::~Readers() = default;
+Readers::~Readers()
+{
+    // A set of many thousand readings takes a good part of the time it took
+    // to read a text to free: each set is freed on a thread of its own.
+    readAtOnce(m_readings.size(), [this](size_t reader) { m_readings[reader].reset(); });
+}
 
 int Readers::forText(qsizetype size)
 {
