@@ -21,17 +21,16 @@ AmbiguousWords::AmbiguousWords(QPlainTextEdit &memo) : QObject(&memo), m_memo(me
     connect(memo.document(), &QTextDocument::contentsChange, this, &AmbiguousWords::moveAlong);
 }
 
-void AmbiguousWords::markAnew(int from, int to, const QList<Word> &words)
+void AmbiguousWords::markAnew(int from, QStringView text, const QList<Word> &words)
 {
-    const QTextDocument &document = *m_memo.document();
+    const int to = from + int(text.size());
     QList<Mark> marks;
     marks.reserve(m_marks.size() + words.size());
     auto old = m_marks.cbegin();
     for (; old != m_marks.cend() && old->start < from; ++old)
         marks.append(*old);
-    const QString text = textBetween(document, from, to);
     for (const Word &word : words) {
-        const size_t hash = qHash(QStringView(text).sliced(word.start - from, word.length));
+        const size_t hash = qHash(text.sliced(word.start - from, word.length));
         marks.append({word.start, word.length, hash, word.choices});
     }
     while (old != m_marks.cend() && old->end() <= to)

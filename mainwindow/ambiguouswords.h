@@ -31,8 +31,10 @@ public:
         QStringList choices;
     };
 
-    // The marks of [from, to) become these, in order.
-    void markAnew(int from, int to, const QList<Word> &words);
+    // The marks of [from, from + text.size()) become these, in order;
+    // `text` is what the document holds there (read again from a long
+    // document, it took as long as the marking).
+    void markAnew(int from, QStringView text, const QList<Word> &words);
 
     // The marked word at a place in the text, selected, with its choices; a
     // null cursor where there is none.

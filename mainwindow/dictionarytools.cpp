@@ -95,7 +95,7 @@ void DictionaryTools::restoreHats()
             *ambiguous = std::move(restored.ambiguous);
             return std::move(restored.text);
         },
-        [this, ambiguous, selectionStart](int start, qsizetype length) {
+        [this, ambiguous, selectionStart](int start, const QString &text) {
             // Where nothing changed, the words with several readings are
             // marked all the same.
             if (start < 0)
@@ -104,7 +104,7 @@ void DictionaryTools::restoreHats()
             marks.reserve(ambiguous->size());
             for (const AmbiguousWord &word : std::as_const(*ambiguous))
                 marks.append({start + int(word.position), int(word.length), word.choices});
-            m_ambiguous->markAnew(start, start + int(length), marks);
+            m_ambiguous->markAnew(start, text, marks);
         });
 }
 

@@ -120,7 +120,7 @@ bool transformSelectionOrAll(TMemo &memo, TextTransform transform, AfterTransfor
                 start = text->selection ? replaceSelection(memo, *text)
                                         : replaceAllKeepingTheCaret(memo, *text);
             if (after)
-                after(start, text->result.size());
+                after(start, text->result);
         });
 }
 

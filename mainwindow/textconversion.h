@@ -29,10 +29,10 @@ bool convertSelectionOrAll(TMemo &memo, Conversion conversion);
 // gives the new text and moves `caret` (null where there is none to move),
 // off the window's thread; `after`, on the window's thread, gets where in
 // the document the changed text starts, or -1 where nothing changed, and
-// how long the new text is. Neither runs where the command is stopped.
+// the new text. Neither runs where the command is stopped.
 using TextTransform =
     std::function<QString(const QString &text, qsizetype *caret, WorkProgress &progress)>;
-using AfterTransform = std::function<void(int start, qsizetype length)>;
+using AfterTransform = std::function<void(int start, const QString &text)>;
 bool transformSelectionOrAll(TMemo &memo, TextTransform transform, AfterTransform after = {});
 
 class TextConversion

@@ -13,7 +13,8 @@ struct Fixture
     Fixture()
     {
         memo.setPlainText(u"sin kaj ago"_qs);
-        marks.markAnew(0, 11, {{0, 3, {u"sin"_qs, u"ŝin"_qs}}, {8, 3, {u"ago"_qs, u"aĝo"_qs}}});
+        marks.markAnew(0, u"sin kaj ago",
+                       {{0, 3, {u"sin"_qs, u"ŝin"_qs}}, {8, 3, {u"ago"_qs, u"aĝo"_qs}}});
     }
     QPlainTextEdit memo;
     AmbiguousWords marks{memo};
@@ -96,9 +97,9 @@ void TestAmbiguousWords::markingAnewKeepsTheMarksOutside()
 {
     Fixture fixture;
     fixture.memo.appendPlainText(u"sin"_qs);
-    fixture.marks.markAnew(4, 11, {{4, 3, {u"kaj"_qs, u"ĵaj"_qs}}});
+    fixture.marks.markAnew(4, u"kaj ago", {{4, 3, {u"kaj"_qs, u"ĵaj"_qs}}});
     QCOMPARE(markedWords(fixture.marks, fixture.memo), QStringList({u"sin"_qs, u"kaj"_qs}));
-    fixture.marks.markAnew(12, 15, {{12, 3, {u"sin"_qs, u"ŝin"_qs}}});
+    fixture.marks.markAnew(12, u"sin", {{12, 3, {u"sin"_qs, u"ŝin"_qs}}});
     QCOMPARE(markedWords(fixture.marks, fixture.memo),
              QStringList({u"sin"_qs, u"kaj"_qs, u"sin"_qs}));
 }

@@ -324,7 +324,7 @@ void TestWordUnderlines::marksOfALongParagraphAreThoseInView()
     QList<AmbiguousWords::Word> marks;
     for (int i = 0; i < 100000; ++i)
         marks.append({4 * i, 3, {u"sin"_qs, u"ŝin"_qs}});
-    fixture.ambiguous.markAnew(0, int(text.size()), marks);
+    fixture.ambiguous.markAnew(0, text, marks);
     QTRY_VERIFY(!underlined(memo, QTextCharFormat::DotLine).isEmpty());
     QVERIFY(drawnUnderlines(memo).size() < 1000);
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
