@@ -69,6 +69,11 @@ void TestHatsInText::rules_data()
         << "Mi ŝatas la paĝo. Ĉu vi manĝis? Si ŝanĝis ĉion, ĝis hodiaŭ.";
     QTest::newRow("hats: no word, never met as typed, gets them") << "Ĉu ŝi mangis la panon?"
                                                                   << "Ĉu ŝi manĝis la panon?";
+    // A form never met as typed, of a family never met either, is this
+    // writer's slip of a family met often ("ĝisdatig-" 586 times).
+    QTest::newRow("hats: a word never met, its reading's family often, mended")
+        << "Ĉu vi faris la gisdatigon de la ĉefa programo?"
+        << "Ĉu vi faris la ĝisdatigon de la ĉefa programo?";
     QTest::newRow("hats: no word, but met as typed more often than as a slip, stays")
         << "Ŝi ŝatas la auto."
         << "Ŝi ŝatas la auto.";

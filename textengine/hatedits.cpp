@@ -291,11 +291,19 @@ private:
 
     // In a text with hats, a word typed bare that is a word is the slip of
     // another where that one, as often as this writer leaves a hat out, is
-    // met more often than the word as typed: "ce" for "ĉe".
+    // met more often than the word as typed: "ce" for "ĉe". A form never met
+    // as typed says little alone: there its family and the other's weigh
+    // instead ("gisdatigon" for "ĝisdatigon", whose family is met often).
     bool isLikelySlip(const QString &word, const QString &reading) const
     {
-        const double written = double(m_dictionary.count(word)) + 1;
-        return reading != word && double(m_dictionary.count(reading)) * m_slipRate >= written;
+        if (reading == word)
+            return false;
+        const qint64 writtenCount = m_dictionary.count(word);
+        if (double(m_dictionary.count(reading)) * m_slipRate >= double(writtenCount) + 1)
+            return true;
+        return writtenCount == 0 &&
+            double(m_dictionary.familyCount(reading)) * m_slipRate >=
+            double(m_dictionary.familyCount(word)) + 1;
     }
 
     // A word that is no word as written, whose reading is a word: a word
