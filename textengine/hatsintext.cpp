@@ -114,9 +114,12 @@ private:
 Readers::Readers(const WordKnowledge &dictionary, int count, Share share)
 {
     const int readers = std::max(count, 1);
-    // Together, the shared words take half the room and the sets the rest.
+    // Together, the shared words take half the room, and the sets an eighth
+    // between them: what a set forgets is found again in the shared words
+    // or the stored readings, and larger sets made the filter no faster
+    // (15 MB more on 10 MB of messages, in the same time).
     const qsizetype most = RememberedReadings::mostWordsRemembered;
-    const qsizetype each = share == Share::Together ? most / 2 / readers : most;
+    const qsizetype each = share == Share::Together ? most / 8 / readers : most;
     m_shared =
         std::make_unique<SharedReadings>(dictionary, share == Share::Together ? most / 2 : most);
     for (int reader = 0; reader < readers; ++reader)
