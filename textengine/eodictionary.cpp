@@ -5,11 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
-#include <QReadLocker>
 #include <QResource>
 #include <QStringDecoder>
-#include <QTemporaryDir>
-#include <QWriteLocker>
 
 #include <hunspell/hunspell.hxx>
 
@@ -71,16 +68,7 @@ QString decoded(const QByteArray &bytes, const QByteArray &encoding)
     return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
 }
 
-// Each sets `error` to what went wrong, if anything did.
-bool writeFile(const QString &path, const QByteArray &bytes, QString &error)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    error = QDir::toNativeSeparators(path) + u": "_qs + file.errorString();
-    return false;
-}
-
+// Sets `error` to what went wrong, if anything did.
 QByteArray readAll(const QString &path, QString &error)
 {
     QFile file(path);
@@ -91,18 +79,6 @@ QByteArray readAll(const QString &path, QString &error)
     }
     error = QDir::toNativeSeparators(path) + u": "_qs + file.errorString();
     return {};
-}
-
-// How Hunspell opens a file: MinGW's C library takes a narrow path in the
-// ANSI code page, which cannot name every folder; Hunspell opens a path in
-// the long form (\\?\) as UTF-8 through the wide API instead.
-std::string pathForHunspell(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return (u"\\\\?\\"_qs + QDir::toNativeSeparators(QDir::cleanPath(path))).toStdString();
-#else
-    return QFile::encodeName(path).toStdString();
-#endif
 }
 
 std::string utf8(const QString &word)
@@ -122,7 +98,7 @@ EoDictionary::EoDictionary(const QStringList &folders)
             break;
         }
     }
-    if (m_speller) {
+    if (m_spellers.isRead()) {
         m_problem = Problem::None;
         readCounts();
         findStoredReadings();
@@ -151,11 +127,11 @@ QStringList EoDictionary::folders()
 }
 
 // Hunspell reads its words from files only, and adding words one by one
-// after it has read them is slow (FreeDict's took 0.8 s). So it reads copies,
-// made here and gone once it has read them: the affixes and the words in
-// UTF-8 (in UTF-8 Hunspell is faster and its suggestions keep their letters),
-// with FreeDict's headwords among the words, each with the affix flags of a
-// myspell-eo word of its kind.
+// after it has read them is slow (FreeDict's took 0.8 s). So it reads copies
+// (Spellers writes them, and they are gone once it has read them): the
+// affixes and the words in UTF-8 (in UTF-8 Hunspell is faster and its
+// suggestions keep their letters), with FreeDict's headwords among the
+// words, each with the affix flags of a myspell-eo word of its kind.
 void EoDictionary::load(const QString &folder)
 {
     QString error;
@@ -179,29 +155,14 @@ void EoDictionary::load(const QString &folder)
     words += freeDictEntries(words);
     words.prepend(QString::number(words.size()));
 
-    QTemporaryDir copies;
-    if (!copies.isValid()) {
-        cannotRead(folder, u"no temporary folder for its copies: "_qs + copies.errorString());
-        return;
-    }
     const QByteArray affixCopy = affixText.toUtf8();
     const QByteArray wordCopy = words.join(u'\n').toUtf8();
     QCryptographicHash digest(QCryptographicHash::Sha1);
     digest.addData(affixCopy);
     digest.addData(wordCopy);
     m_source = digest.result();
-    const QString affixPath = copies.filePath(affixFile);
-    const QString wordPath = copies.filePath(wordFile);
-    if (!writeFile(affixPath, affixCopy, error) || !writeFile(wordPath, wordCopy, error)) {
-        cannotRead(folder, u"its copies could not be written: "_qs + error);
-        return;
-    }
-    m_speller = std::make_unique<Hunspell>(pathForHunspell(affixPath).c_str(),
-                                           pathForHunspell(wordPath).c_str());
-    if (m_speller->get_dict_encoding() != "UTF-8" || !m_speller->spell(std::string("kaj"))) {
-        m_speller.reset();
-        cannotRead(folder, u"Hunspell read no Esperanto from it"_qs);
-    }
+    if (!m_spellers.read(affixCopy, wordCopy, error))
+        cannotRead(folder, error);
 }
 
 // FreeDict's headwords as dictionary entries: a noun, an adjective or a verb
@@ -267,32 +228,33 @@ void EoDictionary::findStoredReadings()
 
 bool EoDictionary::spells(const QString &word) const
 {
-    return m_speller && m_speller->spell(utf8(word));
+    return m_spellers.spell(utf8(word));
 }
 
 EoDictionary::Known EoDictionary::howKnown(const QString &word) const
 {
-    if (!m_speller || word.size() > longestWord)
+    if (!m_spellers.isRead() || word.size() > longestWord)
         return Known::No;
+    KnownPart &part = knownPartOf(word);
     {
-        const QReadLocker reading(&m_remembering);
-        const auto found = m_known.constFind(word);
-        if (found != m_known.constEnd())
+        const QMutexLocker reading(&part.lock);
+        const auto found = part.known.constFind(word);
+        if (found != part.known.constEnd())
             return *found;
     }
-    bool spelt = false;
-    {
-        const QMutexLocker asking(&m_asking);
-        spelt = spells(word);
-    }
-    const Known known = spelt               ? Known::Whole
+    const Known known = spells(word)        ? Known::Whole
         : m_compounds.reads(word.toLower()) ? Known::ByParts
                                             : Known::No;
-    const QWriteLocker remembering(&m_remembering);
-    if (m_known.size() >= knownCacheLimit)
-        m_known.clear();
-    m_known.insert(word, known);
+    const QMutexLocker remembering(&part.lock);
+    if (part.known.size() >= knownCacheLimit / qsizetype(knownParts))
+        part.known.clear();
+    part.known.insert(word, known);
     return known;
+}
+
+EoDictionary::KnownPart &EoDictionary::knownPartOf(const QString &word) const
+{
+    return m_known[qHash(word) % knownParts];
 }
 
 bool EoDictionary::knows(const QString &word) const
@@ -313,10 +275,9 @@ qint64 EoDictionary::partsFrequency(const QString &word) const
 QStringList EoDictionary::spellerSuggestions(const QString &word) const
 {
     QStringList suggestions;
-    if (!m_speller || word.size() > longestWord)
+    if (word.size() > longestWord)
         return suggestions;
-    const QMutexLocker locked(&m_asking);
-    for (const std::string &suggestion : m_speller->suggest(utf8(word)))
+    for (const std::string &suggestion : m_spellers.suggest(utf8(word)))
         suggestions.append(QString::fromStdString(suggestion));
     return suggestions;
 }

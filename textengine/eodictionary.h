@@ -1,18 +1,16 @@
 #pragma once
 
 #include "compoundreading.h"
+#include "spellers.h"
 #include "storedreadings.h"
 #include "wordcounts.h"
 #include "wordknowledge.h"
 
 #include <QHash>
 #include <QMutex>
-#include <QReadWriteLock>
 #include <QStringList>
 
-#include <memory>
-
-class Hunspell;
+#include <array>
 
 // The Esperanto dictionary: Hunspell with the words and affixes of Debian's
 // myspell-eo, the headwords of the FreeDict Esperanto-English dictionary with
@@ -85,7 +83,7 @@ private:
     Problem m_problem = Problem::NotFound;
     QString m_where;
     QString m_whatWentWrong;
-    std::unique_ptr<Hunspell> m_speller;
+    Spellers m_spellers;
     CompoundReading m_compounds;
     WordCounts m_counts;
     QByteArray m_source;
@@ -93,12 +91,16 @@ private:
     // Remembered answers, a form at a time.
     enum class Known : quint8 { No, Whole, ByParts };
     Known howKnown(const QString &word) const;
-    mutable QHash<QString, Known> m_known;
-    // The remembered answers are read by many at once (a long text's pieces
-    // are read on threads of their own), and written one at a time.
-    mutable QReadWriteLock m_remembering;
-    // Hunspell, asked from the window's thread and from a command's work at
-    // once: one at a time. The rest is read alone once the dictionary is
-    // read.
-    mutable QMutex m_asking;
+    // They are asked by many threads at once (a long text's pieces are read
+    // on threads of their own), so they are spread over parts, each with a
+    // lock of its own: behind one lock, the threads spent most of their time
+    // waiting for each other.
+    struct KnownPart
+    {
+        QMutex lock;
+        QHash<QString, Known> known;
+    };
+    static constexpr size_t knownParts = 16;
+    KnownPart &knownPartOf(const QString &word) const;
+    mutable std::array<KnownPart, knownParts> m_known;
 };
