@@ -74,6 +74,14 @@ void TestHatsInText::rules_data()
     QTest::newRow("hats: a word never met, its reading's family often, mended")
         << "Ĉu vi faris la gisdatigon de la ĉefa programo?"
         << "Ĉu vi faris la ĝisdatigon de la ĉefa programo?";
+    // A reading built from parts and never met is no likelier than the word
+    // as typed ("viŝitanto"); a listed one is, met or not.
+    QTest::newRow("hats: no word, its reading from parts and never met, stays")
+        << "Ĉu la visitanto ŝatas ĝin?"
+        << "Ĉu la visitanto ŝatas ĝin?";
+    QTest::newRow("hats: no word, its reading listed though never met, gets them")
+        << "Ĉu la casgardisto ŝatas ĝin?"
+        << "Ĉu la ĉasgardisto ŝatas ĝin?";
     QTest::newRow("hats: no word, but met as typed more often than as a slip, stays")
         << "Ŝi ŝatas la auto."
         << "Ŝi ŝatas la auto.";
@@ -215,6 +223,8 @@ void TestHatsInText::marksWhatItLeavesAsNoWord_data()
     // Met as typed more often than as this writer's slip, in a text with hats.
     QTest::newRow("in a text with its hats, a word met as typed")
         << "Ŝi ŝatas la auto." << QStringList{"auto:aŭto"};
+    QTest::newRow("in a text with its hats, a reading from parts never met")
+        << "Ĉu la visitanto ŝatas ĝin?" << QStringList{"visitanto:viŝitanto"};
     QTest::newRow("a name inside a sentence is no such word")
         << "Ni vizitis Church hodiau." << QStringList();
     QTest::newRow("nor an English sentence") << "I was happy, and came home." << QStringList();

@@ -229,10 +229,9 @@ private:
             return reading;
         }
         if (!reading.isWord && reading.chosen != word && m_textHasHats &&
-            double(m_dictionary.count(reading.chosen)) * m_slipRate <
-                double(m_dictionary.count(word))) {
-            // No word, but met as typed more often than as this writer's
-            // slip ("auto", "audio"): left as typed, and marked.
+            !isLikelierThanTyped(reading.chosen, word)) {
+            // No word, but no likelier read otherwise: left as typed, and
+            // marked.
             reading.choices = reading.known;
             reading.choices.append(word);
             reading.ambiguous = true;
@@ -304,6 +303,20 @@ private:
         return writtenCount == 0 &&
             double(m_dictionary.familyCount(reading)) * m_slipRate >=
             double(m_dictionary.familyCount(word)) + 1;
+    }
+
+    // For a word that is no word, in a text with hats: whether its reading
+    // is likelier what the writer meant. Not where the word is met as typed
+    // more often than as this writer's slip ("auto", "audio"), nor where the
+    // reading is built from parts, never met, and of a family met no more
+    // often than the word's ("visitanto", whose "viŝitanto" no text has).
+    bool isLikelierThanTyped(const QString &reading, const QString &word) const
+    {
+        const qint64 readingCount = m_dictionary.count(reading);
+        if (double(readingCount) * m_slipRate < double(m_dictionary.count(word)))
+            return false;
+        return readingCount > 0 || !m_dictionary.knowsOnlyByParts(reading) ||
+            m_dictionary.familyCount(reading) > m_dictionary.familyCount(word);
     }
 
     // A word that is no word as written, whose reading is a word: a word
