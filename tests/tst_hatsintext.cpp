@@ -143,6 +143,10 @@ void TestHatsInText::rules_data()
     QTest::newRow("hats: a name whose reading is a listed name the counts had")
         << "Ŝi loĝas en Cehio."
         << "Ŝi loĝas en Ĉeĥio.";
+    // A writer who has hats writes no h-system: a name with "ch" is spelt so.
+    QTest::newRow("hats: a name read only through an h-system pair stays")
+        << "Ĉu vi vizitis la urbon Ho Chi Minh?"
+        << "Ĉu vi vizitis la urbon Ho Chi Minh?";
     QTest::newRow("one word in five English: the sentence is English")
         << "Mi legis the libron hierau."
         << "Mi legis the libron hierau.";

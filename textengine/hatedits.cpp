@@ -323,13 +323,18 @@ private:
     // typed without its hats, or a name ("en Church"). A name begins with a
     // capital inside a sentence, or anywhere in a text whose writer has
     // hats; for it only a reading that the counted text had as such, and
-    // that the dictionary lists, is taken.
+    // that the dictionary lists, is taken. A writer who has hats writes no
+    // h-system: a name read through a pair of it is spelt as it is ("Ho Chi
+    // Minh").
     bool isLikelyForgotten(const QString &word, const WordReading &reading, qsizetype from) const
     {
         const bool capitalised = word.front().isUpper() && word.size() > 1 && word[1].isLower();
         const bool mayBeName = capitalised && (m_textHasHats || from != m_sentence.firstWord);
         if (!mayBeName)
             return true;
+        const bool readThroughAPair = reading.chosen.size() < word.size();
+        if (m_textHasHats && readThroughAPair)
+            return false;
         return m_dictionary.count(reading.chosen) > 0 &&
             !m_dictionary.knowsOnlyByParts(reading.chosen);
     }

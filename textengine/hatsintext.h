@@ -42,12 +42,13 @@ private:
 // listed word that the counted text had. In a text that already has hats, a
 // word that is a word stays, but for a slip far likelier read otherwise
 // ("ce" for "ĉe"), as often as the text shows its writer leaving hats out;
-// so do names anywhere, and, marked, a word that is none but met as typed
-// more often than as a slip ("auto") or whose reading is built from parts
-// and never met ("visitanto"). `position`, if given, moves with the
-// text: a word may grow shorter ("ch" is one letter). `progress`, if given,
-// follows the reading, and stops it when cancelled (the result is then of
-// no use). A long text is read in pieces at once, a thread each.
+// the name rule holds anywhere in the text, and a name read through an
+// h-system pair stays ("Chi"); a word that is none stays, marked, where it
+// is met as typed more often than as a slip ("auto") or its reading is
+// built from parts and never met ("visitanto"). `position`, if given, moves
+// with the text: a word may grow shorter ("ch" is one letter). `progress`,
+// if given, follows the reading, and stops it when cancelled (the result is
+// then of no use). A long text is read in pieces at once, a thread each.
 using HatsRestored = EditedText;
 HatsRestored restoreHats(const QString &text, const WordKnowledge &dictionary,
                          qsizetype *position = nullptr, WorkProgress *progress = nullptr);
