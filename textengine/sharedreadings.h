@@ -9,9 +9,9 @@
 
 // The readings of the words that the stored readings lack, worked out once
 // for all the threads that read one text. Each such word asks the dictionary
-// of many of its readings, and the dictionary answers one thread at a time:
-// a word read anew by each thread, or again after a thread forgot it, was
-// most of a long text's reading. Beyond `mostWords` words, a part of them is
+// of many of its readings, and the dictionary answers a few threads at a
+// time: a word read anew by each thread, or again after a thread forgot it,
+// was most of a long text's reading. Beyond `mostWords` words, a part of them is
 // forgotten at once: the memory stays flat whatever the text.
 class SharedReadings
 {

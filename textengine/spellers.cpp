@@ -41,7 +41,6 @@ class Spellers::Locked
 public:
     explicit Locked(const Spellers &spellers) : m_copy(spellers.lockedCopy()) { }
     ~Locked() { m_copy.lock.unlock(); }
-    Hunspell &operator*() const { return *m_copy.hunspell; }
     Hunspell *operator->() const { return m_copy.hunspell.get(); }
 
 private:
