@@ -80,11 +80,12 @@ public:
                 if (!isReadable(word))
                     return;
                 const WordReading &reading = cachedReading(word, Typed::BareOrHSystem);
+                const bool bare = readsAsBare(word, reading);
                 tally.pairs += readsAsPair(word, reading);
-                tally.bare += readsAsBare(word, reading);
+                tally.bare += bare;
                 const bool typedWithHats = hasHattedLetter(word);
                 tally.hatted += typedWithHats;
-                tally.slips += !typedWithHats && !reading.isWord && readsAsBare(word, reading);
+                tally.slips += !typedWithHats && !reading.isWord && bare;
             });
             start = end;
         }
