@@ -11,6 +11,8 @@ class TestSentenceContext : public QObject
 private slots:
     void sentenceEnds_data();
     void sentenceEnds();
+    void hardEnds_data();
+    void hardEnds();
     void english_data();
     void english();
     void followingWords_data();
@@ -43,6 +45,31 @@ void TestSentenceContext::sentenceEnds()
     QFETCH(QString, text);
     QFETCH(int, end);
     QCOMPARE(sentenceEnd(text, 0), end);
+}
+
+// Where a text may be cut so that each part reads as it does whole.
+void TestSentenceContext::hardEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("hard");
+    QTest::newRow("after a full stop and before a space") << "Jes. Ne." << 4 << true;
+    QTest::newRow("after a line feed") << "Jes\nNe" << 4 << true;
+    QTest::newRow("after a text area's line") << u"Jes\u2029Ne"_qs << 4 << true;
+    QTest::newRow("after a question mark") << "Ĉu? Jes" << 3 << true;
+    QTest::newRow("a dot inside a name") << "org.gnome estas" << 4 << false;
+    QTest::newRow("a full stop with nothing after it") << "Jes." << 4 << false;
+    QTest::newRow("the start") << "\nJes" << 0 << false;
+    QTest::newRow("a long run's end at a space")
+        << u"a"_qs.repeated(longestSentence) + u" b"_qs << int(longestSentence) + 1 << false;
+}
+
+void TestSentenceContext::hardEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(bool, hard);
+    QCOMPARE(endsHard(text, at), hard);
 }
 
 void TestSentenceContext::english_data()

@@ -1,6 +1,7 @@
 #include "hatsintext.h"
 
 #include "rememberedreadings.h"
+#include "sentencecontext.h"
 
 #include <algorithm>
 #include <system_error>
@@ -8,19 +9,6 @@
 #include <vector>
 
 namespace {
-
-// Where a sentence ends whatever came before it: after a line break, and
-// after . ! ? followed by white space (sentenceEnd never reads past either).
-// Nothing of the sentence after it looks back across it, as it may across a
-// run cut for its length, in the middle of a clause.
-bool endsHard(QStringView text, qsizetype end)
-{
-    if (end <= 0 || end >= text.size())
-        return false;
-    const QChar last = text[end - 1];
-    return last == u'\n' || last == QChar::LineSeparator || last == QChar::ParagraphSeparator ||
-        (QStringView(u".!?").contains(last) && text[end].isSpace());
-}
 
 // Where the pieces of whole sentences end, about as long each, `parts` at
 // most: each piece reads as it reads in the whole text.

@@ -150,6 +150,14 @@ qsizetype sentenceEnd(QStringView text, qsizetype from)
     return text.size();
 }
 
+bool endsHard(QStringView text, qsizetype end)
+{
+    if (end <= 0 || end >= text.size())
+        return false;
+    const QChar last = text[end - 1];
+    return isLineBreak(last) || (QStringView(u".!?").contains(last) && text[end].isSpace());
+}
+
 void EnglishCount::add(QStringView word)
 {
     ++m_words;

@@ -23,6 +23,12 @@ inline constexpr qsizetype longestUnbrokenSentence = qsizetype(1) << 16;
 // at longestUnbrokenSentence.
 qsizetype sentenceEnd(QStringView text, qsizetype from);
 
+// Whether a sentence ends at `end` whatever came before it: after a line
+// break, or after . ! ? followed by white space. sentenceEnd never reads
+// past either, so that nothing of the text after it looks back across it,
+// as it may across a run cut for its length, in the middle of a clause.
+bool endsHard(QStringView text, qsizetype end);
+
 // A sentence whose words read as English ("which car should I take"): it
 // has English words that no Esperanto text has ("the", "which", "should"),
 // one in five of its words or more.
