@@ -36,7 +36,7 @@ struct HeldWork
     void run(WorkProgress &progress)
     {
         progress.setTotal(100);
-        progress.advanceTo(50);
+        progress.advanceBy(50);
         while (!released && !progress.isCancelled() && !deadline.hasExpired())
             QThread::yieldCurrentThread();
         stopped = progress.isCancelled();

@@ -11,9 +11,8 @@ class WorkProgress
 {
 public:
     void setTotal(qint64 total) { m_total.store(total, std::memory_order_relaxed); }
-    void advanceTo(qint64 done) { m_done.store(done, std::memory_order_relaxed); }
-    // For work done in parts at once, each on a thread of its own: adds what
-    // one part has done since it last said.
+    // Adds what the work has done since it last said: the work may be done
+    // in parts at once, each on a thread of its own.
     void advanceBy(qint64 done) { m_done.fetch_add(done, std::memory_order_relaxed); }
 
     // From 0 to 1; -1 where the work does not say how far it has come.
