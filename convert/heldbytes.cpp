@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 bool HeldBytes::append(QByteArrayView bytes)
 {
     m_memory.append(bytes.data(), bytes.size());
@@ -47,7 +49,12 @@ bool HeldBytes::forEachPiece(const std::function<bool(QByteArrayView)> &piece)
                 return true;
         }
     }
-    if (!m_memory.isEmpty())
-        piece(m_memory);
+    // What memory holds goes in pieces of the same size: the filter's memory
+    // grows with the piece it is handed, and memory holds a few megabytes.
+    for (qsizetype from = 0; from < m_memory.size(); from += readBackPiece) {
+        const qsizetype size = std::min(readBackPiece, m_memory.size() - from);
+        if (!piece(QByteArrayView(m_memory).sliced(from, size)))
+            return true;
+    }
     return true;
 }
