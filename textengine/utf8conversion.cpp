@@ -500,16 +500,18 @@ QString SentencePieces::add(QByteArrayView piece, bool last)
     bytes.append(piece);
     const qsizetype whole = last ? bytes.size() : wholeCharacters(bytes);
     m_cut = bytes.sliced(whole);
-    m_waiting += decoded(QByteArrayView(bytes).first(whole));
+    QString text =
+        std::exchange(m_waiting, QString()) + decoded(QByteArrayView(bytes).first(whole));
     if (last)
-        return std::exchange(m_waiting, QString());
+        return text;
     qsizetype ended = 0;
-    for (qsizetype next = sentenceEnd(m_waiting, 0); next < m_waiting.size();
-         next = sentenceEnd(m_waiting, next))
+    for (qsizetype next = sentenceEnd(text, 0); next < text.size(); next = sentenceEnd(text, next))
         ended = next;
-    QString sentences = m_waiting.first(ended);
-    m_waiting.remove(0, ended);
-    return sentences;
+    // What waits is copied out, so that no piece's room is kept for it: kept
+    // and appended to, that room grew with every piece.
+    m_waiting = text.sliced(ended);
+    text.truncate(ended);
+    return text;
 }
 
 HatsPieces::HatsPieces(const WordKnowledge &dictionary)
