@@ -80,12 +80,20 @@ public:
         readAtOnce(m_ends.size(), [&](size_t piece) {
             edits[piece] = m_readings[piece]->edits(kind, ReadingPass(progress));
         });
+        // Joined into room of the right size, each piece's own list freed as
+        // it is joined: on new words nearly every word is an edit, and the
+        // lists of a piece of a file took more room than its text.
+        qsizetype count = 0;
+        for (const QList<TextEdit> &pieceEdits : edits)
+            count += pieceEdits.size();
         QList<TextEdit> all;
+        all.reserve(count);
         for (size_t piece = 0; piece < m_ends.size(); ++piece) {
             for (TextEdit &edit : edits[piece]) {
                 edit.position += startOf(piece);
                 all.append(std::move(edit));
             }
+            edits[piece] = {};
         }
         return all;
     }
