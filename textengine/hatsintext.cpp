@@ -110,14 +110,17 @@ private:
 Readers::Readers(const WordKnowledge &dictionary, int count, Share share)
 {
     const int readers = std::max(count, 1);
-    // Together, the shared words take half the room, and the sets an eighth
-    // between them: what a set forgets is found again in the shared words
-    // or the stored readings, and larger sets made the filter no faster
-    // (15 MB more on 10 MB of messages, in the same time).
+    // Together, the shared words take a quarter of the room, and the sets an
+    // eighth between them: what a set forgets is found again in the shared
+    // words or the stored readings, and larger sets made the filter no
+    // faster (15 MB more on 10 MB of messages, in the same time). A quarter
+    // holds the 27,000 new words of 10 MB of messages; on a text of new
+    // words, half held 14 MB more, and an eighth took a quarter longer on the
+    // messages.
     const qsizetype most = RememberedReadings::mostWordsRemembered;
     const qsizetype each = share == Share::Together ? most / 8 / readers : most;
     m_shared =
-        std::make_unique<SharedReadings>(dictionary, share == Share::Together ? most / 2 : most);
+        std::make_unique<SharedReadings>(dictionary, share == Share::Together ? most / 4 : most);
     for (int reader = 0; reader < readers; ++reader)
         m_readings.push_back(
             std::make_unique<RememberedReadings>(dictionary, each, m_shared.get()));
