@@ -19,6 +19,9 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -35,6 +38,19 @@ constexpr int usageOrNotUtf8 = 2;
 // Files are read and written a piece at a time, each once, in flat memory
 // whatever their size.
 constexpr qsizetype pieceSize = 1 << 20;
+
+// A piece's text, its result and their copies are buffers of a megabyte or
+// more, made and freed on several threads. glibc maps such a buffer of its
+// own, until one is freed: then it raises that size to the buffer's, and the
+// next ones come from the threads' heaps, each of which keeps the most it
+// ever held. On 10 MB of new words, that held 10 MB more. A size set once
+// stays.
+void keepLargeBuffersMapped()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 OutputStream &standardOutput()
 {
@@ -504,6 +520,7 @@ int main(int argc, char *argv[])
     // Bytes in as they are: no CRLF taken away.
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
+    keepLargeBuffersMapped();
     QCoreApplication application(argc, argv);
     Options options;
     if (const int status = parse(QCoreApplication::arguments(), options); status >= 0)
