@@ -220,6 +220,37 @@ awk -v v="$hats_kb" -v d="$alone_kb" -v n="$bytes" 'BEGIN {
     printf "| velnoro-convert --hats, the same, peak memory beyond the dictionary | %.1f MB | %.1f MB (the dictionary read alone) | %.1f bytes a byte | | at most 64 MB | %s |\n",
         (v - d) / 1024, d / 1024, r, ((v - d) / 1024 <= 64 ? "yes" : "NO") }'
 
+# Words the counts mostly never had: wesperanto's forms in random order,
+# bare, ten to a line, to 10 MB, at 3 MB and at 10 MB, so that the memory
+# shows whether it stays flat whatever the size of the input.
+/usr/bin/python3 - /usr/share/dict/esperanto "$work/unseen-10mb.txt" <<'PYTHON'
+import random, sys
+words = [word.strip() for word in open(sys.argv[1], encoding="utf-8") if word.strip()]
+pick, lines, size = random.Random(2), [], 0
+bare = str.maketrans("ĉĝĥĵŝŭĈĜĤĴŜŬ", "cghjsuCGHJSU")
+while size < 10_000_000:
+    line = " ".join(pick.choice(words) for _ in range(10)).translate(bare)
+    lines.append(line)
+    size += len(line.encode("utf-8")) + 1
+open(sys.argv[2], "w", encoding="utf-8").write("\n".join(lines) + "\n")
+PYTHON
+head -c 3000000 "$work/unseen-10mb.txt" >"$work/unseen-3mb.txt"
+sed_ms=$(milliseconds sed "$pairs" "$work/unseen-10mb.txt")
+hats_ms=$(milliseconds "$convert" --hats "$work/unseen-10mb.txt")
+awk -v v="$hats_ms" -v b="$sed_ms" 'BEGIN {
+    printf "| velnoro-convert --hats, 10 MB of wesperanto'"'"'s words in random order, lines of ten, once | %.1f s | %d ms (sed, the twelve pairs) | %.0f | | <= 1.5 | %s |\n",
+        v / 1000, b, v / b, (v / b <= 1.5 ? "yes" : "NO") }'
+# Beyond the dictionary and the model: the stored readings lie in the
+# program and are paged in as they are searched, nearly all of them on such
+# words, so their whole size is counted with the dictionary read alone.
+table_kb=$(($(stat -c %s "$root/build-bench/textengine/stored-readings.bin") / 1024))
+for size in 3 10; do
+    hats_kb=$(peak_kb "$convert" --hats "$work/unseen-${size}mb.txt")
+    awk -v v="$hats_kb" -v d="$alone_kb" -v t="$table_kb" -v s="$size" 'BEGIN {
+        printf "| velnoro-convert --hats, %d MB of the same, peak memory beyond the dictionary and the stored readings | %.1f MB | %.1f MB (the dictionary read alone) and %.1f MB (the stored readings) | | | at most 64 MB | %s |\n",
+            s, (v - d - t) / 1024, d / 1024, t / 1024, ((v - d - t) / 1024 <= 64 ? "yes" : "NO") }'
+done
+
 # Reading the dictionary the first time it is used, each in a fresh process:
 # then the readings stored at build time are ready too, searched where they
 # lie in the program.
