@@ -521,6 +521,9 @@ int main(int argc, char *argv[])
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
     keepLargeBuffersMapped();
+    // A file's words are remembered with their readings as it is read; of
+    // Hunspell's answers, the few that serve more than one word are enough.
+    EoDictionary::rememberAtMost(25000);
     QCoreApplication application(argc, argv);
     Options options;
     if (const int status = parse(QCoreApplication::arguments(), options); status >= 0)

@@ -25,6 +25,7 @@ private slots:
     void notFoundSaysWhereItLooked();
     void filesThatCannotBeReadSayWhy_data();
     void filesThatCannotBeReadSayWhy();
+    void answersStayRightWithLittleRemembered();
 };
 
 // Debian's myspell-eo, found after a folder that lacks one of the files.
@@ -78,6 +79,28 @@ void TestEoDictionary::filesThatCannotBeReadSayWhy()
     QCOMPARE(dictionary.where(), QDir::toNativeSeparators(folder.path()));
     QCOMPARE(dictionary.whatWentWrong(), why);
     QVERIFY(!dictionary.knows(u"kaj"_qs));
+}
+
+// With room for one answer in each part, the answers remembered are
+// forgotten on nearly every question; each answer must still be Hunspell's.
+void TestEoDictionary::answersStayRightWithLittleRemembered()
+{
+    const QStringList words{u"ŝanĝi"_qs, u"sangxi"_qs, u"domo"_qs,    u"domoj"_qs,  u"xyzzy"_qs,
+                            u"ĉiuj"_qs,  u"ciuj"_qs,   u"vortaro"_qs, u"ŝipojn"_qs, u"sipojn"_qs};
+    const EoDictionary dictionary({u"/usr/share/hunspell"_qs});
+    QVERIFY2(dictionary.isAvailable(), qPrintable(dictionary.whatWentWrong()));
+    QList<bool> known;
+    for (const QString &word : words)
+        known.append(dictionary.knows(word));
+    QCOMPARE(known, (QList<bool>{true, false, true, true, false, true, false, true, true, false}));
+
+    EoDictionary::rememberAtMost(1);
+    const EoDictionary forgetful({u"/usr/share/hunspell"_qs});
+    for (int round = 0; round < 3; ++round) {
+        for (qsizetype i = 0; i < words.size(); ++i)
+            QCOMPARE(forgetful.knows(words[i]), known[i]);
+    }
+    EoDictionary::rememberAtMost(EoDictionary::defaultAnswersRemembered);
 }
 
 QTEST_GUILESS_MAIN(TestEoDictionary)

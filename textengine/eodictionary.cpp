@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 static_assert(longestWord == MAXWORDLEN, "the longest word that Hunspell reads");
 
@@ -22,7 +23,7 @@ const QString wordFile = u"eo.dic"_qs;
 
 // Remembered answers; a text of many megabytes asks about more forms than is
 // worth keeping, and then the memory starts again.
-constexpr qsizetype knownCacheLimit = 200000;
+std::atomic<qsizetype> mostAnswersRemembered = EoDictionary::defaultAnswersRemembered;
 
 // ISO-8859-3 from 0xA0 up, as myspell-eo's files are written; the rest is
 // ASCII. Qt's own decoders have it only where Qt is built with ICU.
@@ -106,6 +107,12 @@ EoDictionary::EoDictionary(const QStringList &folders)
 }
 
 EoDictionary::~EoDictionary() = default;
+
+void EoDictionary::rememberAtMost(qsizetype answers)
+{
+    mostAnswersRemembered.store(std::max<qsizetype>(answers, knownParts),
+                                std::memory_order_relaxed);
+}
 
 const EoDictionary &EoDictionary::shared()
 {
@@ -246,7 +253,8 @@ EoDictionary::Known EoDictionary::howKnown(const QString &word) const
         : m_compounds.reads(word.toLower()) ? Known::ByParts
                                             : Known::No;
     const QMutexLocker remembering(&part.lock);
-    if (part.known.size() >= knownCacheLimit / qsizetype(knownParts))
+    if (part.known.size() >=
+        mostAnswersRemembered.load(std::memory_order_relaxed) / qsizetype(knownParts))
         part.known.clear();
     part.known.insert(word, known);
     return known;

@@ -27,6 +27,14 @@ public:
     // The one dictionary, read on the first call from folders().
     static const EoDictionary &shared();
 
+    // How many of Hunspell's answers every dictionary remembers. The window's
+    // commands may run again on the same text, and each command's readings go
+    // with it: the answers make the next run quick. The filter reads a text
+    // once and remembers its words with their readings: there, 200,000
+    // answers held 25 MB more on 10 MB of new words and made nothing quicker.
+    static constexpr qsizetype defaultAnswersRemembered = 200000;
+    static void rememberAtMost(qsizetype answers);
+
     // Why a dictionary knows no word: its files were not found, or they
     // were found and could not be read. The commands that need it say so.
     enum class Problem { None, NotFound, NotRead };
