@@ -47,6 +47,7 @@ private slots:
     void givesBackWhatWasStored();
     void holdsNothingElse_data();
     void holdsNothingElse();
+    void manyWordsEachFoundAsItsOwn();
     void noTableInOtherBytes_data();
     void noTableInOtherBytes();
     void theProgramsTableReadsAsTheDictionary();
@@ -130,6 +131,33 @@ void TestStoredReadings::holdsNothingElse()
     const StoredReadings stored(table);
     QVERIFY(!stored.find(word, Typed::BareOrHSystem));
     QVERIFY(!stored.find(word, Typed::HSystem));
+}
+
+// Enough words that many share a hash's first slot, and some run past the
+// last slot to the first: each is found with its own reading, and words
+// that have one more letter, or were never stored, are not found.
+void TestStoredReadings::manyWordsEachFoundAsItsOwn()
+{
+    constexpr int count = 5000;
+    const auto wordOf = [](int number) { return u"vorto"_qs + QString::number(number, 36); };
+    QList<StoredReadings::Entry> entries;
+    for (int number = 0; number < count; ++number) {
+        const QString word = wordOf(number);
+        entries.append(
+            {word, reading(word + u"ĉ"_qs, {word + u"ĉ"_qs}, false), reading(word, {}, false)});
+    }
+    const QByteArray table = StoredReadings::write(aSource, entries);
+    const StoredReadings stored(table);
+    QCOMPARE(stored.size(), count);
+    for (int number = 0; number < count; ++number) {
+        const QString word = wordOf(number);
+        const std::optional<WordReading> found = stored.find(word, Typed::BareOrHSystem);
+        QVERIFY2(found && found->chosen == word + u"ĉ"_qs, qPrintable(word));
+        QCOMPARE(stored.find(word, Typed::HSystem)->chosen, word);
+        QVERIFY2(!stored.find(word + u"ŭ"_qs, Typed::BareOrHSystem), qPrintable(word));
+        QVERIFY2(!stored.find(wordOf(number + count), Typed::BareOrHSystem),
+                 qPrintable(wordOf(number + count)));
+    }
 }
 
 void TestStoredReadings::noTableInOtherBytes_data()

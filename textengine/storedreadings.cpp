@@ -3,26 +3,54 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <vector>
 
-// The table: "VHR2", the source's digest (20 bytes), the number of words
+// The table: "VHR3", the source's digest (20 bytes), the number of words
 // (32 bits), each word's place (32 bits, in 16-bit units from where the
-// words begin), then the words in order (of their UTF-16 units). A word is
-// 16-bit units, all little-endian: its flags, its letters (a length, then
-// the letters), and its reading as bare text, then as the h-system unless
-// the two are one. A reading is its flags, the reading chosen (a length, or
-// `sameAsWord`), then the number of known readings and each (as the chosen
-// one). A reading's choices are not stored: they are made from the known
-// readings and the word, as readWord makes them (choicesFor).
+// words begin), the slots of the words' hashes (below), then the words in
+// order (of their UTF-16 units). A word is 16-bit units, all little-endian:
+// its flags, its letters (a length, then the letters), and its reading as
+// bare text, then as the h-system unless the two are one. A reading is its
+// flags, the reading chosen (a length, or `sameAsWord`), then the number of
+// known readings and each (as the chosen one). A reading's choices are not
+// stored: they are made from the known readings and the word, as readWord
+// makes them (choicesFor).
+//
+// The slots are at least four thirds of the words, a power of two, each 32
+// bits: 0 where empty, else one more than the number of a word whose hash
+// (wordHash) leads there, or to a slot before it with no empty slot
+// between. A word is found in two looks at the table (its slot, then the
+// word), where a search in order took seventeen, each at a place of its own
+// in 6 MB: most of that search's time was spent waiting for the memory.
 
 namespace {
 
-constexpr char magic[] = "VHR2";
+constexpr char magic[] = "VHR3";
 constexpr qsizetype magicSize = 4;
 constexpr qsizetype digestSize = 20;
 constexpr qsizetype headerSize = magicSize + digestSize + 4;
 constexpr quint16 sameAsWord = 0xffff;
 
 enum WordFlag : quint16 { OneReadingForBoth = 1 };
+
+// FNV-1a over the UTF-16 units: the same wherever the table is read.
+quint32 wordHash(QStringView word)
+{
+    quint32 hash = 2166136261u;
+    for (const QChar c : word) {
+        hash ^= c.unicode();
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+qsizetype slotCountFor(qsizetype words)
+{
+    qsizetype count = 1;
+    while (3 * count < 4 * words)
+        count *= 2;
+    return count;
+}
 enum ReadingFlag : quint16 { IsWord = 1, Ambiguous = 2 };
 
 bool sameReading(const WordReading &a, const WordReading &b)
@@ -159,10 +187,12 @@ StoredReadings::StoredReadings(QByteArrayView data)
     if (data.size() < headerSize || !data.startsWith(QByteArrayView(magic, magicSize)))
         return;
     const quint32 count = qFromLittleEndian<quint32>(data.data() + magicSize + digestSize);
-    if (data.size() < headerSize + 4 * qsizetype(count))
+    const qsizetype slotCount = slotCountFor(count);
+    if (data.size() < headerSize + 4 * (qsizetype(count) + slotCount))
         return;
     m_data = data;
     m_count = count;
+    m_slotCount = slotCount;
 }
 
 QByteArray StoredReadings::source() const
@@ -180,32 +210,32 @@ bool StoredReadings::mayHold(QStringView word)
 qsizetype StoredReadings::placeOf(qsizetype index) const
 {
     const quint32 place = qFromLittleEndian<quint32>(m_data.data() + headerSize + 4 * index);
-    return headerSize + 4 * m_count + 2 * qsizetype(place);
+    return headerSize + 4 * (m_count + m_slotCount) + 2 * qsizetype(place);
+}
+
+quint32 StoredReadings::slot(qsizetype index) const
+{
+    return qFromLittleEndian<quint32>(m_data.data() + headerSize + 4 * (m_count + index));
 }
 
 std::optional<WordReading> StoredReadings::find(QStringView word, Typed typed) const
 {
     if (!m_count || !mayHold(word))
         return std::nullopt;
-    qsizetype low = 0;
-    qsizetype high = m_count;
-    while (low < high) {
-        const qsizetype middle = low + (high - low) / 2;
-        Cursor cursor(m_data, placeOf(middle));
+    const qsizetype last = m_slotCount - 1;
+    for (qsizetype at = wordHash(word) & last;; at = (at + 1) & last) {
+        const quint32 held = slot(at);
+        if (!held)
+            return std::nullopt;
+        Cursor cursor(m_data, placeOf(held - 1));
         const quint16 flags = cursor.unit();
-        const int order = cursor.compareLetters(word);
-        if (order < 0) {
-            low = middle + 1;
-        } else if (order > 0) {
-            high = middle;
-        } else {
+        if (cursor.compareLetters(word) == 0) {
             const QString written = word.toString();
             if (typed == Typed::HSystem && !(flags & OneReadingForBoth))
                 cursor.skipReading();
             return cursor.reading(written);
         }
     }
-    return std::nullopt;
 }
 
 QByteArray StoredReadings::write(const QByteArray &source, QList<Entry> entries)
@@ -217,6 +247,14 @@ QByteArray StoredReadings::write(const QByteArray &source, QList<Entry> entries)
     table.bytes().append(magic, magicSize);
     table.bytes().append(source.leftJustified(digestSize, '\0', true));
     table.place(quint32(entries.size()));
+    std::vector<quint32> hashSlots(size_t(slotCountFor(entries.size())), 0);
+    const size_t last = hashSlots.size() - 1;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        size_t at = wordHash(entries[index].word) & last;
+        while (hashSlots[at])
+            at = (at + 1) & last;
+        hashSlots[at] = quint32(index + 1);
+    }
     for (const Entry &entry : std::as_const(entries)) {
         table.place(quint32(body.bytes().size() / 2));
         const bool one = sameReading(entry.bare, entry.hSystem);
@@ -226,5 +264,7 @@ QByteArray StoredReadings::write(const QByteArray &source, QList<Entry> entries)
         if (!one)
             body.reading(entry.word, entry.hSystem);
     }
+    for (const quint32 held : hashSlots)
+        table.place(held);
     return table.bytes() + body.bytes();
 }

@@ -48,7 +48,9 @@ public:
 private:
     class Cursor;
     qsizetype placeOf(qsizetype index) const;
+    quint32 slot(qsizetype index) const;
 
     QByteArrayView m_data;
     qsizetype m_count = 0;
+    qsizetype m_slotCount = 0;
 };
