@@ -229,6 +229,8 @@ void TestNotations::roundTrip_data()
         u"kaj/aŭ (ĉu?) «ŝi» — eĥoŝanĝo\n\tĵurnalo"_qs,
         // Written, the letters would make keys with Ctrl.
         u"Ŭ^N Ĉ^P ^ĝ^A"_qs,
+        // Written in LaTeX, "c:\u{U}" would begin as a drive's path does.
+        u"c:Ŭ ĉ:ŝ D:ĝi"_qs,
     };
     for (const Notation notation : exactNotations) {
         for (const QString &text : texts)

@@ -435,8 +435,12 @@ public:
         for (qsizetype i = 0; i < m_word.size();)
             i += asItIs ? m_output.asItIs(i, m_word.size() - i) : writeAt(i);
         // Written, its letters would make keys with Ctrl ("Ŭ^N" as "^U^N"),
-        // which are not read: the letters stay letters.
-        if (carets && !asItIs && holdsControlKeys(m_output.soFar())) {
+        // which are not read, or in LaTeX a drive's path ("c:Ŭ" as
+        // "c:\u{U}"), which is left as it is: the letters stay letters.
+        const bool notRead = carets ? !asItIs && holdsControlKeys(m_output.soFar())
+                                    : m_notation == Notation::Latex &&
+                m_output.soFar().contains(u'\\') && isLeftAloneByNotations(m_output.soFar());
+        if (notRead) {
             m_output.restart();
             m_keepLetters = true;
             for (qsizetype i = 0; i < m_word.size();)
