@@ -169,6 +169,7 @@ void TestStoredReadings::noTableInOtherBytes_data()
     QTest::newRow("another file") << QByteArray("la kato\tkato\n").repeated(8);
     QTest::newRow("cut in its header") << table.first(10);
     QTest::newRow("cut before its places") << table.first(30);
+    QTest::newRow("cut in its slots") << table.first(36);
 }
 
 void TestStoredReadings::noTableInOtherBytes()

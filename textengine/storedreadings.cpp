@@ -32,6 +32,7 @@ constexpr qsizetype headerSize = magicSize + digestSize + 4;
 constexpr quint16 sameAsWord = 0xffff;
 
 enum WordFlag : quint16 { OneReadingForBoth = 1 };
+enum ReadingFlag : quint16 { IsWord = 1, Ambiguous = 2 };
 
 // FNV-1a over the UTF-16 units: the same wherever the table is read.
 quint32 wordHash(QStringView word)
@@ -51,7 +52,6 @@ qsizetype slotCountFor(qsizetype words)
         count *= 2;
     return count;
 }
-enum ReadingFlag : quint16 { IsWord = 1, Ambiguous = 2 };
 
 bool sameReading(const WordReading &a, const WordReading &b)
 {
