@@ -434,13 +434,7 @@ public:
             (carets && holdsControlKeys(m_word));
         for (qsizetype i = 0; i < m_word.size();)
             i += asItIs ? m_output.asItIs(i, m_word.size() - i) : writeAt(i);
-        // Written, its letters would make keys with Ctrl ("Ŭ^N" as "^U^N"),
-        // which are not read, or in LaTeX a drive's path ("c:Ŭ" as
-        // "c:\u{U}"), which is left as it is: the letters stay letters.
-        const bool notRead = carets ? !asItIs && holdsControlKeys(m_output.soFar())
-                                    : m_notation == Notation::Latex &&
-                m_output.soFar().contains(u'\\') && isLeftAloneByNotations(m_output.soFar());
-        if (notRead) {
+        if (writtenIsNotRead(carets, asItIs)) {
             m_output.restart();
             m_keepLetters = true;
             for (qsizetype i = 0; i < m_word.size();)
@@ -451,6 +445,18 @@ public:
     }
 
 private:
+    // Written, its letters would make keys with Ctrl ("Ŭ^N" as "^U^N"),
+    // which are not read, or in LaTeX a drive's path ("c:Ŭ" as "c:\u{U}"),
+    // which is left as it is: then the letters stay letters.
+    bool writtenIsNotRead(bool carets, bool asItIs) const
+    {
+        const QStringView written = m_output.soFar();
+        if (carets)
+            return !asItIs && holdsControlKeys(written);
+        return m_notation == Notation::Latex && written.contains(u'\\') &&
+            isLeftAloneByNotations(written);
+    }
+
     qsizetype writeAt(qsizetype at)
     {
         const QChar c = m_word[at];
