@@ -136,6 +136,13 @@ void TestHatsInText::rules_data()
                                                     << "Ni laboras kun GIS.";
     QTest::newRow("a name inside a sentence") << "Ni vizitis Church hodiau."
                                               << "Ni vizitis Church hodiaŭ.";
+    // A game writes its things with capitals: a noun of a family the counts
+    // had, in a form they never had, is read; a name that reads as another
+    // form of a counted family is not.
+    QTest::newRow("a capital inside a sentence: a noun of a counted family")
+        << "Ni vidis la Sipestrojn." << "Ni vidis la Ŝipestrojn.";
+    QTest::newRow("a capital inside a sentence: names as adverbs and adjectives")
+        << "Ni vizitis Apache kaj Regina." << "Ni vizitis Apache kaj Regina.";
     QTest::newRow("bare text: a capital first in a sentence is a word") << "Sango sangis cion."
                                                                         << "Ŝanĝo ŝanĝis ĉion.";
     QTest::newRow("hats: a name first in a sentence stays") << "Sango ŝanĝis ĉion."

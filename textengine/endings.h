@@ -33,3 +33,13 @@ inline bool hasFiniteVerbEnding(QStringView word, qsizetype rootLength = 0)
     }
     return false;
 }
+
+// Whether `word` ends as a noun: -o, -oj, -on, -ojn.
+inline bool hasNounEnding(QStringView word)
+{
+    for (const std::u16string_view ending : {u"o", u"oj", u"on", u"ojn"}) {
+        if (word.endsWith(asView(ending)))
+            return true;
+    }
+    return false;
+}

@@ -323,10 +323,12 @@ private:
     // A word that is no word as written, whose reading is a word: a word
     // typed without its hats, or a name ("en Church"). A name begins with a
     // capital inside a sentence, or anywhere in a text whose writer has
-    // hats; for it only a reading that the counted text had as such, and
-    // that the dictionary lists, is taken. A writer who has hats writes no
-    // h-system: a name read through a pair of it is spelt as it is ("Ho Chi
-    // Minh").
+    // hats; for it only a reading that the dictionary lists is taken, and
+    // only one that the counted text had as such, or a noun of a family it
+    // had: a game's text writes its things with capitals ("la novan
+    // Vilagon"), but names read as other forms too ("Apache", "Regina"). A
+    // writer who has hats writes no h-system: a name read through a pair of
+    // it is spelt as it is ("Ho Chi Minh").
     bool isLikelyForgotten(const QString &word, const WordReading &reading, qsizetype from) const
     {
         const bool capitalised = word.front().isUpper() && word.size() > 1 && word[1].isLower();
@@ -336,8 +338,9 @@ private:
         const bool readThroughAPair = reading.chosen.size() < word.size();
         if (m_textHasHats && readThroughAPair)
             return false;
-        return m_dictionary.count(reading.chosen) > 0 &&
-            !m_dictionary.knowsOnlyByParts(reading.chosen);
+        const bool counted = m_dictionary.count(reading.chosen) > 0 ||
+            (hasNounEnding(reading.chosen) && m_dictionary.familyCount(reading.chosen) > 0);
+        return counted && !m_dictionary.knowsOnlyByParts(reading.chosen);
     }
 
     // A word that is no word, left as it was typed though its one reading is
