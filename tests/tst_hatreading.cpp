@@ -1,12 +1,38 @@
 // Hats put back by the dictionary: the hard cases, with the real dictionary
 // (myspell-eo).
 #include "eodictionary.h"
+#include "hatreading.h"
 #include "hatsintext.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Typed)
+
+namespace {
+
+// The real dictionary's words, with counts of forms and families of the
+// test's own.
+class OwnCounts final : public WordKnowledge
+{
+public:
+    OwnCounts(QHash<QString, qint64> forms, QHash<QString, qint64> families)
+        : m_forms(std::move(forms)), m_families(std::move(families))
+    { }
+    bool knows(const QString &word) const override { return EoDictionary::shared().knows(word); }
+    qint64 count(const QString &word) const override { return m_forms.value(word); }
+    qint64 familyCount(const QString &word) const override
+    {
+        return m_families.value(word.chopped(1));
+    }
+
+private:
+    const QHash<QString, qint64> m_forms;
+    const QHash<QString, qint64> m_families;
+};
+
+} // namespace
 
 class TestHatReading : public QObject
 {
@@ -18,6 +44,8 @@ private slots:
     void hats();
     void ambiguousWordsAreMarked_data();
     void ambiguousWordsAreMarked();
+    void theMoreFrequentWordIsChosen_data();
+    void theMoreFrequentWordIsChosen();
     void caretKeepsItsPlace_data();
     void caretKeepsItsPlace();
     void readingsUpToTheLimit_data();
@@ -125,6 +153,39 @@ void TestHatReading::ambiguousWordsAreMarked()
         marked << result.text.sliced(word.position, word.length) + u": "_qs +
                 word.choices.join(u'|');
     QCOMPARE(marked, marks);
+}
+
+void TestHatReading::theMoreFrequentWordIsChosen_data()
+{
+    QTest::addColumn<qint64>("buso");
+    QTest::addColumn<qint64>("busho");
+    QTest::addColumn<qint64>("busFamily");
+    QTest::addColumn<qint64>("bushFamily");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("the other form met a little more often") << 4LL << 5LL << 0LL << 0LL << "buŝo";
+    QTest::newRow("as often: the word as typed") << 5LL << 5LL << 0LL << 0LL << "buso";
+    QTest::newRow("the word as typed met more often") << 5LL << 4LL << 0LL << 0LL << "buso";
+    QTest::newRow("the other form met, the typed one never") << 0LL << 1LL << 9LL << 0LL << "buŝo";
+    QTest::newRow("neither form met: the larger family") << 0LL << 0LL << 4LL << 5LL << "buŝo";
+    QTest::newRow("neither form met, families as large") << 0LL << 0LL << 5LL << 5LL << "buso";
+    QTest::newRow("nothing met at all") << 0LL << 0LL << 0LL << 0LL << "buso";
+}
+
+// Between two words, the one the counted text had more often; where it had
+// neither form, the one whose family it had more often; the writer's word
+// where they are met as often.
+void TestHatReading::theMoreFrequentWordIsChosen()
+{
+    QFETCH(qint64, buso);
+    QFETCH(qint64, busho);
+    QFETCH(qint64, busFamily);
+    QFETCH(qint64, bushFamily);
+    QFETCH(QString, chosen);
+    const OwnCounts counts({{u"buso"_qs, buso}, {u"buŝo"_qs, busho}},
+                           {{u"bus"_qs, busFamily}, {u"buŝ"_qs, bushFamily}});
+    const WordReading reading = readWordAnew(u"buso"_qs, counts);
+    QCOMPARE(reading.known.size(), 2);
+    QCOMPARE(reading.chosen, chosen);
 }
 
 void TestHatReading::caretKeepsItsPlace_data()

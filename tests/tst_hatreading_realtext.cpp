@@ -365,7 +365,7 @@ void TestHatReadingRealText::bareText()
     }
     means.print(">= 99.4 / >= 96 / <= 0.25");
     QVERIFY(means.mean(0) >= 98.8);
-    QVERIFY(means.mean(1) >= 90.3);
+    QVERIFY(means.mean(1) >= 90.9);
     QVERIFY(means.mean(2) <= 0.45);
 }
 
@@ -387,8 +387,8 @@ void TestHatReadingRealText::storyText_data()
     QTest::addColumn<bool>("inHSystem");
     QTest::addColumn<double>("leastRight");
     QTest::addColumn<double>("mostWrong");
-    QTest::newRow("bare") << false << 98.5 << 0.75;
-    QTest::newRow("h-system") << true << 99.3 << 0.1;
+    QTest::newRow("bare") << false << 98.7 << 0.75;
+    QTest::newRow("h-system") << true << 99.35 << 0.1;
 }
 
 // The games' story text, the nearest to a writer's prose that Debian has:
@@ -464,7 +464,7 @@ void TestHatReadingRealText::textInCapitals()
     }
     means.print("as bare text");
     QVERIFY(means.mean(0) >= 98.7);
-    QVERIFY(means.mean(1) >= 90.0);
+    QVERIFY(means.mean(1) >= 90.8);
 }
 
 void TestHatReadingRealText::textWithItsHats()

@@ -13,8 +13,8 @@
 
 namespace {
 
-// A clearly more frequent reading wins over the word as written, which is a
-// word too; less than this, and the writer's word stays.
+// A compound whose rarest root is met this many times as often as the word
+// as written's wins over it; less, and the writer's word stays.
 constexpr qint64 clearlyMoreFrequent = 2;
 
 // A root seen so often in the counted text is no accident of spelling.
@@ -151,17 +151,6 @@ QList<Scored> knownReadings(const QStringList &readings, const WordKnowledge &di
         return dictionary.isMoreFrequent(a.reading, b.reading);
     });
     return known;
-}
-
-// Whether a reading is met clearly more often than the word as written: by
-// the two forms' own counts; where neither form was ever seen, by their
-// families'. ("stelo" seen once and "ŝtelo" four times; "page" twice and
-// "paĝe" once, though the family of "paĝo" is far larger.)
-bool isClearlyMoreFrequent(const Scored &reading, const Scored &written)
-{
-    if (reading.count > 0 || written.count > 0)
-        return reading.count >= clearlyMoreFrequent * std::max<qint64>(written.count, 1);
-    return reading.family > 0 && reading.family >= clearlyMoreFrequent * written.family;
 }
 
 // How many h-system pairs a reading made one letter.
@@ -312,8 +301,11 @@ WordReading readWordAnew(const QString &word, const WordKnowledge &dictionary, T
         result.chosen = compound->reading;
         return result;
     }
+    // Between two words, the one met more often ("page" twice and "paĝe"
+    // once, though the family of "paĝo" is far larger); the writer's where
+    // they are met as often. Either way the word is marked.
     const Scored &best = known.front();
-    if (best.reading != word && isClearlyMoreFrequent(best, *asWritten))
+    if (best.reading != word && dictionary.isMoreFrequent(best.reading, word))
         result.chosen = best.reading;
     return result;
 }

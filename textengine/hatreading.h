@@ -31,7 +31,7 @@ struct WordReading
     // What the word becomes: the most frequent reading the dictionary knows
     // (by the forms' own counts; by their families' where neither form was
     // seen); the word as written where the dictionary knows it and no other
-    // reading is clearly more frequent, and where no reading it knows was
+    // reading is more frequent, and where no reading it knows was
     // ever seen in the counted text (English "came" is not "ĉame"). A word
     // that the dictionary builds from parts gives way to a reading it lists.
     QString chosen;
