@@ -48,6 +48,12 @@ void TestWordGuards::leftAlone_data()
         << "fino.Sekvanta" << false << false << false;
     QTest::newRow("an underscore alone") << "_" << false << false << false;
     QTest::newRow("empty") << "" << false << false << false;
+    QTest::newRow("a style's property") << "margin-top:0px;" << false << true << false;
+    QTest::newRow("a style's colour") << "color:#c0c0c0" << false << true << false;
+    QTest::newRow("a style's property, the last") << "text-indent:0px;\">" << false << true << false;
+    QTest::newRow("a word and a colon before the next") << "Noto:" << false << false << false;
+    QTest::newRow("two words with a colon") << "Averto:legu" << false << false << false;
+    QTest::newRow("a time") << "12:30;" << false << false << false;
     QTest::newRow("LaTeX's circumflex") << "\\^cu" << false << true << false;
     QTest::newRow("LaTeX's breve") << "a\\u{u}" << false << true << false;
     QTest::newRow("LaTeX's dotless j") << "\\^{\\j}aro" << false << true << false;

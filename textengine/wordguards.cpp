@@ -134,6 +134,22 @@ bool isIdentifier(QStringView core)
     return false;
 }
 
+// "margin-top:0px;", "color:#fff": a property of a style sheet, as rich
+// text holds them, and its value. A word and a colon before a word ("Noto:
+// legu") is text.
+bool isStyleDeclaration(QStringView chunk)
+{
+    const qsizetype colon = chunk.indexOf(u':');
+    if (colon < 2 || colon + 1 >= chunk.size())
+        return false;
+    for (const QChar c : chunk.first(colon)) {
+        if (!c.isLetter() && c != u'-')
+            return false;
+    }
+    const QChar value = chunk[colon + 1];
+    return value.isDigit() || value == u'#' || chunk.endsWith(u';');
+}
+
 } // namespace
 
 bool isLeftAlone(QStringView word)
@@ -146,7 +162,8 @@ bool isLeftAloneByDictionary(QStringView word)
     if (isLeftAlone(word))
         return true;
     const QStringView core = withoutPunctuation(word);
-    return isPath(core) || isOption(word) || isCamelCase(core) || isIdentifier(core);
+    return isPath(core) || isOption(word) || isCamelCase(core) || isIdentifier(core) ||
+        isStyleDeclaration(word);
 }
 
 bool isLeftAloneByNotations(QStringView word)
