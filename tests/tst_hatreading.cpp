@@ -46,6 +46,8 @@ private slots:
     void ambiguousWordsAreMarked();
     void theMoreFrequentWordIsChosen_data();
     void theMoreFrequentWordIsChosen();
+    void countedFormsAreReadings_data();
+    void countedFormsAreReadings();
     void caretKeepsItsPlace_data();
     void caretKeepsItsPlace();
     void readingsUpToTheLimit_data();
@@ -186,6 +188,42 @@ void TestHatReading::theMoreFrequentWordIsChosen()
     const WordReading reading = readWordAnew(u"buso"_qs, counts);
     QCOMPARE(reading.known.size(), 2);
     QCOMPARE(reading.chosen, chosen);
+}
+
+void TestHatReading::countedFormsAreReadings_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<qint64>("readingCount");
+    QTest::addColumn<qint64>("wordCount");
+    QTest::addColumn<QStringList>("known");
+    QTest::newRow("not listed, counted three times")
+        << "largas" << "larĝas" << 3LL << 0LL << QStringList{u"larĝas"_qs};
+    QTest::newRow("not listed, counted twice") << "largas" << "larĝas" << 2LL << 0LL << QStringList{};
+    QTest::newRow("a root counted without an ending")
+        << "margin" << "marĝin" << 50LL << 0LL << QStringList{};
+    QTest::newRow("counted beside a reading the dictionary knows")
+        << "gia" << "ĝia" << 1LL << 3000LL << QStringList{u"ĝia"_qs};
+    QTest::newRow("English counted beside one") << "auto" << "aŭto" << 1LL << 3000LL
+                                                << QStringList{u"aŭto"_qs};
+    QTest::newRow("two readings counted, none known")
+        << "largas" << "larĝas" << 5LL << 3LL << QStringList{u"larĝas"_qs, u"largas"_qs};
+}
+
+// A form that Hunspell rejects is a reading where the counted text has it
+// often enough, and the dictionary knows no reading of the same letters;
+// but not a root without its ending. Beside a word the dictionary knows, a
+// counted form is a writer's slip ("gia") or English ("auto").
+void TestHatReading::countedFormsAreReadings()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, reading);
+    QFETCH(qint64, readingCount);
+    QFETCH(qint64, wordCount);
+    QFETCH(QStringList, known);
+    QVERIFY(!EoDictionary::shared().knows(word));
+    const OwnCounts counts({{reading, readingCount}, {word, wordCount}}, {});
+    QCOMPARE(readWordAnew(word, counts).known, known);
 }
 
 void TestHatReading::caretKeepsItsPlace_data()

@@ -365,7 +365,7 @@ void TestHatReadingRealText::bareText()
     }
     means.print(">= 99.4 / >= 96 / <= 0.25");
     QVERIFY(means.mean(0) >= 98.8);
-    QVERIFY(means.mean(1) >= 90.9);
+    QVERIFY(means.mean(1) >= 91.0);
     QVERIFY(means.mean(2) <= 0.45);
 }
 
@@ -464,7 +464,7 @@ void TestHatReadingRealText::textInCapitals()
     }
     means.print("as bare text");
     QVERIFY(means.mean(0) >= 98.7);
-    QVERIFY(means.mean(1) >= 90.8);
+    QVERIFY(means.mean(1) >= 91.0);
 }
 
 void TestHatReadingRealText::textWithItsHats()
@@ -487,7 +487,7 @@ void TestHatReadingRealText::aFewWordsWithoutHats()
         means.add(fold, {f.madeBareRestored(), f.othersChangedPercent()}, f.wrong);
     }
     means.print(">= 90 / <= 0.03");
-    QVERIFY(means.mean(0) >= 77.9);
+    QVERIFY(means.mean(0) >= 78.2);
     QVERIFY(means.mean(1) <= 0.04);
 }
 
@@ -599,8 +599,8 @@ void TestHatReadingRealText::spellCheck()
                   flaggedWords);
     }
     means.print("as before or better");
-    QVERIFY(means.mean(0) <= 7.8);
-    QVERIFY(means.mean(1) >= 92.9);
+    QVERIFY(means.mean(0) <= 6.5);
+    QVERIFY(means.mean(1) >= 93.1);
 }
 
 QTEST_GUILESS_MAIN(TestHatReadingRealText)

@@ -34,6 +34,13 @@ void TestSpellingSuggestions::flagged_data()
     QTest::newRow("all capitals") << "CJK" << false;
     QTest::newRow("digits") << "mp3" << false;
     QTest::newRow("compound") << "vortarservilo" << false;
+    // The counted text has words Hunspell rejects, roots cut from compounds
+    // ("afiks-") and English: a form met three times or more with an ending
+    // is a word, where Hunspell knows no reading of its letters.
+    QTest::newRow("not listed, counted often") << "larĝas" << false;
+    QTest::newRow("not listed, counted twice") << "alŝargi" << true;
+    QTest::newRow("a root counted often, without an ending") << "afiks" << true;
+    QTest::newRow("counted often beside a word with hats") << "auto" << true;
 }
 
 void TestSpellingSuggestions::flagged()

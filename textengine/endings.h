@@ -34,6 +34,17 @@ inline bool hasFiniteVerbEnding(QStringView word, qsizetype rootLength = 0)
     return false;
 }
 
+// Whether `word` ends in a grammatical ending, with at least one letter of
+// its own before it.
+inline bool hasGrammaticalEnding(QStringView word)
+{
+    for (const std::u16string_view ending : grammaticalEndings) {
+        if (word.size() > qsizetype(ending.size()) && word.endsWith(asView(ending)))
+            return true;
+    }
+    return false;
+}
+
 // Whether `word` ends as a noun: -o, -oj, -on, -ojn.
 inline bool hasNounEnding(QStringView word)
 {

@@ -169,9 +169,20 @@ private:
             if (!word.reading)
                 foreign += hasLetterEsperantoLacks(letters);
             else if (!isBeforeHyphen(word))
-                foreign += word.reading->known.isEmpty();
+                foreign += !readsAsEsperanto(*word.reading);
         }
         return words >= 2 && 2 * foreign >= words;
+    }
+
+    // Whether a reading of the word is Esperanto: one the dictionary knows,
+    // or one with hats that the counted text has. The counted text has
+    // English words too ("file"), but no English has hats.
+    bool readsAsEsperanto(const WordReading &reading) const
+    {
+        if (reading.known.isEmpty())
+            return false;
+        const QString &likeliest = reading.known.front();
+        return hasHattedLetter(likeliest) || m_dictionary.knows(likeliest);
     }
 
     bool isBeforeHyphen(const Word &word) const

@@ -137,15 +137,27 @@ struct Scored
     bool wasSeen() const { return count > 0 || family >= seenOften; }
 };
 
-// Known readings, the most frequent first; among equals, as they came (the
-// word as written first).
+// The readings the dictionary knows, the most frequent first; among equals,
+// as they came (the word as written first). Where it knows none, those the
+// counted text has as words: the counts fill in what the dictionary lacks,
+// but not beside a word it knows, as the counts' slips and English do ("gia"
+// beside "ĝia", "auto" beside "aŭto").
 QList<Scored> knownReadings(const QStringList &readings, const WordKnowledge &dictionary)
 {
     QList<Scored> known;
+    const auto add = [&](const QString &reading) {
+        known.append({reading, dictionary.count(reading), dictionary.familyCount(reading),
+                      !dictionary.knowsOnlyByParts(reading)});
+    };
     for (const QString &reading : readings) {
         if (dictionary.knows(reading))
-            known.append({reading, dictionary.count(reading), dictionary.familyCount(reading),
-                          !dictionary.knowsOnlyByParts(reading)});
+            add(reading);
+    }
+    if (known.isEmpty()) {
+        for (const QString &reading : readings) {
+            if (dictionary.isCountedAsWord(reading))
+                add(reading);
+        }
     }
     std::stable_sort(known.begin(), known.end(), [&](const Scored &a, const Scored &b) {
         return dictionary.isMoreFrequent(a.reading, b.reading);
@@ -250,6 +262,14 @@ const Scored *betterCompound(const QList<Scored> &known, const Scored &written,
 QStringList readingsOf(const QString &word, Typed typed, qsizetype limit)
 {
     return Readings(word, typed, limit).all();
+}
+
+bool isReadAsWord(const QString &word, const WordKnowledge &dictionary)
+{
+    if (dictionary.knows(word))
+        return true;
+    return dictionary.isCountedAsWord(word) &&
+        readWord(withoutHats(word), dictionary).known.contains(word);
 }
 
 QStringList choicesFor(const QString &word, const QStringList &known)

@@ -51,6 +51,12 @@ struct WordReading
 WordReading readWord(const QString &word, const WordKnowledge &dictionary,
                      Typed typed = Typed::BareOrHSystem);
 
+// Whether the reading of a word's letters takes it as a word: the
+// dictionary knows it, or the counted text has it as a word where the
+// dictionary knows no reading of the same letters ("larĝas", not "auto"
+// beside "aŭto"). The spell-check asks this, to agree with the hats.
+bool isReadAsWord(const QString &word, const WordKnowledge &dictionary);
+
 // What a writer may choose from where a word has more than one reading that
 // is a word (`known`): those, then the word as written where it is none of
 // them. WordReading::choices, for an ambiguous word.

@@ -31,7 +31,7 @@ QStringList otherHats(const QString &word, const WordKnowledge &dictionary)
                 continue;
             QString candidate = word;
             candidate[i] = other;
-            if (dictionary.knows(candidate))
+            if (isReadAsWord(candidate, dictionary))
                 known.append(candidate);
         }
     }
@@ -71,7 +71,7 @@ private:
 bool isKnownWord(const QString &word, const WordKnowledge &dictionary)
 {
     constexpr qint64 commonRoot = 20;
-    if (!dictionary.knows(word))
+    if (!isReadAsWord(word, dictionary))
         return false;
     return !dictionary.knowsOnlyByParts(word) || dictionary.partsFrequency(word) >= commonRoot;
 }
@@ -99,7 +99,7 @@ QStringList spellingSuggestions(const QString &word, const WordKnowledge &dictio
         return suggestions.list();
     const QString fromX = fromXSystem(word);
     if (fromX != word) {
-        if (dictionary.knows(fromX))
+        if (isReadAsWord(fromX, dictionary))
             suggestions.add(fromX);
         suggestions.add(otherKnownReadings(fromX, dictionary));
     }

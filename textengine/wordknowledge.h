@@ -1,5 +1,7 @@
 #pragma once
 
+#include "endings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,16 @@ public:
     virtual QStringList spellerSuggestions(const QString &) const { return {}; }
     // Readings of words worked out before with this very knowledge, if any.
     virtual const StoredReadings *storedReadings() const { return nullptr; }
+
+    // A form that the counted text has often enough to be a word, though no
+    // dictionary may list it: Hunspell rejects "larĝas" and "retpoŝtkonto",
+    // which Esperanto builds as freely as any. A form with no ending is a
+    // root cut from a compound ("marĝin-"), not a word.
+    bool isCountedAsWord(const QString &word) const
+    {
+        constexpr qint64 countedAsWord = 3;
+        return count(word) >= countedAsWord && hasGrammaticalEnding(word.toLower());
+    }
 
     // Whether `a` is met more often than `b`: a form's own count weighs
     // against the other's; its family's speaks only where neither form was
