@@ -85,6 +85,7 @@ void TestSharedReadings::sameAsReadWord()
         QCOMPARE(reading.known, expected.known);
         QCOMPARE(reading.isWord, expected.isWord);
         QCOMPARE(reading.ambiguous, expected.ambiguous);
+        QCOMPARE(reading.knownByCountsAlone, expected.knownByCountsAlone);
     }
 }
 

@@ -16,9 +16,10 @@ namespace {
 
 const QByteArray aSource = QByteArray(20, 'd');
 
-WordReading reading(const QString &chosen, const QStringList &known, bool isWord)
+WordReading reading(const QString &chosen, const QStringList &known, bool isWord,
+                    bool byCountsAlone = false)
 {
-    WordReading result{chosen, known, known.size() > 1, {}, isWord};
+    WordReading result{chosen, known, known.size() > 1, {}, isWord, byCountsAlone};
     if (result.ambiguous) {
         result.choices = known;
         if (!known.contains(chosen))
@@ -33,7 +34,8 @@ QString described(const std::optional<WordReading> &reading)
         return u"none"_qs;
     return reading->chosen + u" ["_qs + reading->known.join(u',') + u"] ["_qs +
         reading->choices.join(u',') + u"]"_qs + (reading->isWord ? u" word"_qs : QString()) +
-        (reading->ambiguous ? u" ambiguous"_qs : QString());
+        (reading->ambiguous ? u" ambiguous"_qs : QString()) +
+        (reading->knownByCountsAlone ? u" counted"_qs : QString());
 }
 
 } // namespace
@@ -76,6 +78,9 @@ void TestStoredReadings::givesBackWhatWasStored_data()
         << reading(u"ŭ"_qs.repeated(longestWord), {}, false);
     QTest::newRow("the first of the table")
         << u"aa"_qs << Typed::HSystem << reading(u"aa"_qs, {}, false);
+    QTest::newRow("readings the counts alone know") << u"largas"_qs << Typed::BareOrHSystem
+                                                    << reading(u"larĝas"_qs, {u"larĝas"_qs}, false,
+                                                               true);
     QTest::newRow("a capital first, as stored")
         << u"Sangis"_qs << Typed::BareOrHSystem << reading(u"Ŝanĝis"_qs, {u"Ŝanĝis"_qs}, false);
 }
@@ -95,6 +100,8 @@ void TestStoredReadings::givesBackWhatWasStored()
         {u"ŭ"_qs.repeated(longestWord), reading(u"ŭ"_qs.repeated(longestWord), {}, false),
          reading(u"ŭ"_qs.repeated(longestWord), {}, false)},
         {u"aa"_qs, reading(u"aa"_qs, {}, false), reading(u"aa"_qs, {}, false)},
+        {u"largas"_qs, reading(u"larĝas"_qs, {u"larĝas"_qs}, false, true),
+         reading(u"largas"_qs, {}, false)},
         {u"Sangis"_qs, reading(u"Ŝanĝis"_qs, {u"Ŝanĝis"_qs}, false),
          reading(u"Sangis"_qs, {}, false)},
     };

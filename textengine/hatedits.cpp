@@ -177,12 +177,10 @@ private:
     // Whether a reading of the word is Esperanto: one the dictionary knows,
     // or one with hats that the counted text has. The counted text has
     // English words too ("file"), but no English has hats.
-    bool readsAsEsperanto(const WordReading &reading) const
+    static bool readsAsEsperanto(const WordReading &reading)
     {
-        if (reading.known.isEmpty())
-            return false;
-        const QString &likeliest = reading.known.front();
-        return hasHattedLetter(likeliest) || m_dictionary.knows(likeliest);
+        return !reading.known.isEmpty() &&
+            (!reading.knownByCountsAlone || hasHattedLetter(reading.known.front()));
     }
 
     bool isBeforeHyphen(const Word &word) const

@@ -142,7 +142,8 @@ struct Scored
 // counted text has as words: the counts fill in what the dictionary lacks,
 // but not beside a word it knows, as the counts' slips and English do ("gia"
 // beside "ĝia", "auto" beside "aŭto").
-QList<Scored> knownReadings(const QStringList &readings, const WordKnowledge &dictionary)
+QList<Scored> knownReadings(const QStringList &readings, const WordKnowledge &dictionary,
+                            bool &byCountsAlone)
 {
     QList<Scored> known;
     const auto add = [&](const QString &reading) {
@@ -153,7 +154,8 @@ QList<Scored> knownReadings(const QStringList &readings, const WordKnowledge &di
         if (dictionary.knows(reading))
             add(reading);
     }
-    if (known.isEmpty()) {
+    byCountsAlone = known.isEmpty();
+    if (byCountsAlone) {
         for (const QString &reading : readings) {
             if (dictionary.isCountedAsWord(reading))
                 add(reading);
@@ -296,8 +298,10 @@ WordReading readWord(const QString &word, const WordKnowledge &dictionary, Typed
 
 WordReading readWordAnew(const QString &word, const WordKnowledge &dictionary, Typed typed)
 {
-    const QList<Scored> known = knownReadings(readingsOf(word, typed), dictionary);
+    bool byCountsAlone = false;
+    const QList<Scored> known = knownReadings(readingsOf(word, typed), dictionary, byCountsAlone);
     WordReading result{word, {}, known.size() > 1, {}};
+    result.knownByCountsAlone = byCountsAlone && !known.isEmpty();
     for (const Scored &scored : known)
         result.known.append(scored.reading);
     if (result.ambiguous) {

@@ -46,6 +46,9 @@ struct WordReading
     QStringList choices;
     // The word as written is a word of the dictionary.
     bool isWord = false;
+    // The known readings are forms of the counted text that the dictionary
+    // does not list: it knows no reading of these letters.
+    bool knownByCountsAlone = false;
 };
 
 WordReading readWord(const QString &word, const WordKnowledge &dictionary,

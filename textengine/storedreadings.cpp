@@ -32,7 +32,7 @@ constexpr qsizetype headerSize = magicSize + digestSize + 4;
 constexpr quint16 sameAsWord = 0xffff;
 
 enum WordFlag : quint16 { OneReadingForBoth = 1 };
-enum ReadingFlag : quint16 { IsWord = 1, Ambiguous = 2 };
+enum ReadingFlag : quint16 { IsWord = 1, Ambiguous = 2, KnownByCountsAlone = 4 };
 
 // FNV-1a over the UTF-16 units: the same wherever the table is read.
 quint32 wordHash(QStringView word)
@@ -85,7 +85,8 @@ public:
 
     void reading(const QString &word, const WordReading &reading)
     {
-        unit((reading.isWord ? IsWord : 0) | (reading.ambiguous ? Ambiguous : 0));
+        unit((reading.isWord ? IsWord : 0) | (reading.ambiguous ? Ambiguous : 0) |
+             (reading.knownByCountsAlone ? KnownByCountsAlone : 0));
         form(reading.chosen, word);
         unit(quint16(reading.known.size()));
         for (const QString &known : reading.known)
@@ -139,6 +140,7 @@ public:
         const quint16 flags = unit();
         reading.isWord = flags & IsWord;
         reading.ambiguous = flags & Ambiguous;
+        reading.knownByCountsAlone = flags & KnownByCountsAlone;
         reading.chosen = form(word);
         const quint16 known = unit();
         reading.known.reserve(known);
