@@ -558,12 +558,13 @@ void TestHatReadingRealText::englishWordsAlone()
 }
 
 // How many right words the spell-check flags, and how many words with one
-// letter typed wrong it catches.
+// letter typed wrong it catches; each fold with the counts of the others,
+// as the hats are measured, for the spell-check takes counted words too.
 void TestHatReadingRealText::spellCheck()
 {
-    const EoDictionary &dictionary = EoDictionary::shared();
     FoldMeans means("spell-check: right words flagged / one-letter typos caught (%)");
     for (int fold = 0; fold < folds; ++fold) {
+        const FoldKnowledge &dictionary = knowledgeFor(fold);
         qsizetype words = 0;
         qsizetype flagged = 0;
         QStringList correct;
@@ -599,8 +600,8 @@ void TestHatReadingRealText::spellCheck()
                   flaggedWords);
     }
     means.print("as before or better");
-    QVERIFY(means.mean(0) <= 6.5);
-    QVERIFY(means.mean(1) >= 93.1);
+    QVERIFY(means.mean(0) <= 7.2);
+    QVERIFY(means.mean(1) >= 93.3);
 }
 
 QTEST_GUILESS_MAIN(TestHatReadingRealText)
