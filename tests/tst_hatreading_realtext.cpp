@@ -76,6 +76,7 @@ public:
     {
         return m_counts.rarestRootCount(m_dictionary.rootsOf(word));
     }
+    QStringList rootsOf(const QString &word) const override { return m_dictionary.rootsOf(word); }
 
 private:
     const EoDictionary &m_dictionary;
@@ -487,7 +488,7 @@ void TestHatReadingRealText::aFewWordsWithoutHats()
         means.add(fold, {f.madeBareRestored(), f.othersChangedPercent()}, f.wrong);
     }
     means.print(">= 90 / <= 0.03");
-    QVERIFY(means.mean(0) >= 78.2);
+    QVERIFY(means.mean(0) >= 78.5);
     QVERIFY(means.mean(1) <= 0.04);
 }
 

@@ -55,10 +55,12 @@ public:
     bool knowsOnlyByParts(const QString &word) const override;
     qint64 partsFrequency(const QString &word) const override;
 
-    // The counts it was read with, and the roots of a word that it reads
-    // only from its parts.
+    // The counts it was read with.
     const WordCounts &counts() const { return m_counts; }
-    QStringList rootsOf(const QString &word) const { return m_compounds.rootsOf(word.toLower()); }
+    QStringList rootsOf(const QString &word) const override
+    {
+        return m_compounds.rootsOf(word.toLower());
+    }
 
     // Hunspell's own suggestions for a word it does not know.
     QStringList spellerSuggestions(const QString &word) const override;

@@ -335,9 +335,10 @@ private:
     // hats; for it only a reading that the dictionary lists is taken, and
     // only one that the counted text had as such, or a noun of a family it
     // had: a game's text writes its things with capitals ("la novan
-    // Vilagon"), but names read as other forms too ("Apache", "Regina"). A
-    // writer who has hats writes no h-system: a name read through a pair of
-    // it is spelt as it is ("Ho Chi Minh").
+    // Vilagon"), but names read as other forms too ("Apache", "Regina");
+    // or a compound of common roots. A writer who has hats writes no
+    // h-system: a name read through a pair of it is spelt as it is ("Ho Chi
+    // Minh").
     bool isLikelyForgotten(const QString &word, const WordReading &reading, qsizetype from) const
     {
         const bool capitalised = word.front().isUpper() && word.size() > 1 && word[1].isLower();
@@ -349,7 +350,19 @@ private:
             return false;
         const bool counted = m_dictionary.count(reading.chosen) > 0 ||
             (hasNounEnding(reading.chosen) && m_dictionary.familyCount(reading.chosen) > 0);
-        return counted && !m_dictionary.knowsOnlyByParts(reading.chosen);
+        if (!m_dictionary.knowsOnlyByParts(reading.chosen))
+            return counted;
+        return isCompoundOfCommonRoots(reading.chosen);
+    }
+
+    // A word built of two roots or more that the counted text has often
+    // ("Fajrkraĉilon" of fajr and kraĉ): no name reads so, as a name reads as
+    // one root and suffixes ("Safari", "Karachi").
+    bool isCompoundOfCommonRoots(const QString &reading) const
+    {
+        constexpr qint64 commonRoot = 10;
+        return m_dictionary.rootsOf(reading).size() >= 2 &&
+            m_dictionary.partsFrequency(reading) >= commonRoot;
     }
 
     // A word that is no word, left as it was typed though its one reading is

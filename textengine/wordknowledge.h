@@ -29,8 +29,10 @@ public:
     virtual qint64 pairCount(const QString &, const QString &) const { return 0; }
     // Known only as read from its parts, not as a listed word.
     virtual bool knowsOnlyByParts(const QString &) const { return false; }
-    // For a word read from its parts: how often its rarest root occurs.
+    // For a word read from its parts: how often its rarest root occurs, and
+    // its roots.
     virtual qint64 partsFrequency(const QString &) const { return 0; }
+    virtual QStringList rootsOf(const QString &) const { return {}; }
     // What a spell-checker of its own offers for a word it does not know.
     virtual QStringList spellerSuggestions(const QString &) const { return {}; }
     // Readings of words worked out before with this very knowledge, if any.
