@@ -36,7 +36,8 @@ struct WordReading
     // that the dictionary builds from parts gives way to a reading it lists.
     QString chosen;
     // The readings the dictionary knows, the most frequent first; the word as
-    // written among them if it is known.
+    // written among them if it is known. Where it knows none, the readings
+    // the counted text has as words (knownByCountsAlone).
     QStringList known;
     // More than one reading is a word ("sin" and "ŝin"): the writer should
     // look.
