@@ -198,16 +198,21 @@ void TestHatReading::countedFormsAreReadings_data()
     QTest::addColumn<qint64>("wordCount");
     QTest::addColumn<QStringList>("known");
     QTest::newRow("not listed, counted three times")
-        << "largas" << "larĝas" << 3LL << 0LL << QStringList{u"larĝas"_qs};
-    QTest::newRow("not listed, counted twice") << "largas" << "larĝas" << 2LL << 0LL << QStringList{};
-    QTest::newRow("a root counted without an ending")
-        << "margin" << "marĝin" << 50LL << 0LL << QStringList{};
+        << "largas"
+        << "larĝas" << 3LL << 0LL << QStringList{u"larĝas"_qs};
+    QTest::newRow("not listed, counted twice") << "largas"
+                                               << "larĝas" << 2LL << 0LL << QStringList{};
+    QTest::newRow("a root counted without an ending") << "margin"
+                                                      << "marĝin" << 50LL << 0LL << QStringList{};
     QTest::newRow("counted beside a reading the dictionary knows")
-        << "gia" << "ĝia" << 1LL << 3000LL << QStringList{u"ĝia"_qs};
-    QTest::newRow("English counted beside one") << "auto" << "aŭto" << 1LL << 3000LL
-                                                << QStringList{u"aŭto"_qs};
+        << "gia"
+        << "ĝia" << 1LL << 3000LL << QStringList{u"ĝia"_qs};
+    QTest::newRow("English counted beside one")
+        << "auto"
+        << "aŭto" << 1LL << 3000LL << QStringList{u"aŭto"_qs};
     QTest::newRow("two readings counted, none known")
-        << "largas" << "larĝas" << 5LL << 3LL << QStringList{u"larĝas"_qs, u"largas"_qs};
+        << "largas"
+        << "larĝas" << 5LL << 3LL << QStringList{u"larĝas"_qs, u"largas"_qs};
 }
 
 // A form that Hunspell rejects is a reading where the counted text has it

@@ -140,13 +140,17 @@ void TestHatsInText::rules_data()
     // had, in a form they never had, is read; a name that reads as another
     // form of a counted family is not.
     QTest::newRow("a capital inside a sentence: a noun of a counted family")
-        << "Ni vidis la Sipestrojn." << "Ni vidis la Ŝipestrojn.";
+        << "Ni vidis la Sipestrojn."
+        << "Ni vidis la Ŝipestrojn.";
     QTest::newRow("a capital inside a sentence: names as adverbs and adjectives")
-        << "Ni vizitis Apache kaj Regina." << "Ni vizitis Apache kaj Regina.";
+        << "Ni vizitis Apache kaj Regina."
+        << "Ni vizitis Apache kaj Regina.";
     QTest::newRow("a capital inside a sentence: a compound of common roots")
-        << "Li prenis la Dosierslosilon." << "Li prenis la Dosierŝlosilon.";
+        << "Li prenis la Dosierslosilon."
+        << "Li prenis la Dosierŝlosilon.";
     QTest::newRow("a capital inside a sentence: names as one root and suffixes")
-        << "Ni vizitis Safari kaj Karachi." << "Ni vizitis Safari kaj Karachi.";
+        << "Ni vizitis Safari kaj Karachi."
+        << "Ni vizitis Safari kaj Karachi.";
     QTest::newRow("bare text: a capital first in a sentence is a word") << "Sango sangis cion."
                                                                         << "Ŝanĝo ŝanĝis ĉion.";
     QTest::newRow("hats: a name first in a sentence stays") << "Sango ŝanĝis ĉion."

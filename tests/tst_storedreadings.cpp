@@ -78,9 +78,9 @@ void TestStoredReadings::givesBackWhatWasStored_data()
         << reading(u"ŭ"_qs.repeated(longestWord), {}, false);
     QTest::newRow("the first of the table")
         << u"aa"_qs << Typed::HSystem << reading(u"aa"_qs, {}, false);
-    QTest::newRow("readings the counts alone know") << u"largas"_qs << Typed::BareOrHSystem
-                                                    << reading(u"larĝas"_qs, {u"larĝas"_qs}, false,
-                                                               true);
+    QTest::newRow("readings the counts alone know")
+        << u"largas"_qs << Typed::BareOrHSystem
+        << reading(u"larĝas"_qs, {u"larĝas"_qs}, false, true);
     QTest::newRow("a capital first, as stored")
         << u"Sangis"_qs << Typed::BareOrHSystem << reading(u"Ŝanĝis"_qs, {u"Ŝanĝis"_qs}, false);
 }

@@ -50,7 +50,8 @@ void TestWordGuards::leftAlone_data()
     QTest::newRow("empty") << "" << false << false << false;
     QTest::newRow("a style's property") << "margin-top:0px;" << false << true << false;
     QTest::newRow("a style's colour") << "color:#c0c0c0" << false << true << false;
-    QTest::newRow("a style's property, the last") << "text-indent:0px;\">" << false << true << false;
+    QTest::newRow("a style's property, the last")
+        << "text-indent:0px;\">" << false << true << false;
     QTest::newRow("a word and a colon before the next") << "Noto:" << false << false << false;
     QTest::newRow("two words with a colon") << "Averto:legu" << false << false << false;
     QTest::newRow("a time") << "12:30;" << false << false << false;
