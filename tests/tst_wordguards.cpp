@@ -55,6 +55,7 @@ void TestWordGuards::leftAlone_data()
     QTest::newRow("a word and a colon before the next") << "Noto:" << false << false << false;
     QTest::newRow("two words with a colon") << "Averto:legu" << false << false << false;
     QTest::newRow("a time") << "12:30;" << false << false << false;
+    QTest::newRow("a word and a colon before a number") << "Pago:3" << false << false << false;
     QTest::newRow("LaTeX's circumflex") << "\\^cu" << false << true << false;
     QTest::newRow("LaTeX's breve") << "a\\u{u}" << false << true << false;
     QTest::newRow("LaTeX's dotless j") << "\\^{\\j}aro" << false << true << false;

@@ -136,7 +136,7 @@ bool isIdentifier(QStringView core)
 
 // "margin-top:0px;", "color:#fff": a property of a style sheet, as rich
 // text holds them, and its value. A word and a colon before a word ("Noto:
-// legu") is text.
+// legu") or a number ("Pago:3") is text.
 bool isStyleDeclaration(QStringView chunk)
 {
     const qsizetype colon = chunk.indexOf(u':');
@@ -147,7 +147,7 @@ bool isStyleDeclaration(QStringView chunk)
             return false;
     }
     const QChar value = chunk[colon + 1];
-    return value.isDigit() || value == u'#' || chunk.endsWith(u';');
+    return value == u'#' || chunk.endsWith(u';') || (value.isDigit() && chunk.contains(u';'));
 }
 
 } // namespace
