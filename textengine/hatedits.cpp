@@ -360,9 +360,8 @@ private:
     // one root and suffixes ("Safari", "Karachi").
     bool isCompoundOfCommonRoots(const QString &reading) const
     {
-        constexpr qint64 commonRoot = 10;
         return m_dictionary.rootsOf(reading).size() >= 2 &&
-            m_dictionary.partsFrequency(reading) >= commonRoot;
+            m_dictionary.partsFrequency(reading) >= rootSeenOften;
     }
 
     // A word that is no word, left as it was typed though its one reading is

@@ -17,9 +17,6 @@ namespace {
 // as written's wins over it; less, and the writer's word stays.
 constexpr qint64 clearlyMoreFrequent = 2;
 
-// A root seen so often in the counted text is no accident of spelling.
-constexpr qint64 seenOften = 10;
-
 // ŭ follows a or e: "aŭ", "eŭropo". Elsewhere u is u.
 bool mayBeBreveU(const QString &word, qsizetype at)
 {
@@ -134,7 +131,7 @@ struct Scored
     bool listed;   // a word of the dictionary, not only built from parts
 
     // Seen as this very form, or its family often.
-    bool wasSeen() const { return count > 0 || family >= seenOften; }
+    bool wasSeen() const { return count > 0 || family >= rootSeenOften; }
 };
 
 // The readings the dictionary knows, the most frequent first; among equals,
@@ -211,7 +208,7 @@ bool mayReplaceUnknown(const QString &word, const QList<Scored> &known,
         return true;
     // A compound of roots seen often ("Mesagilo", "elsutejo").
     if ((pairs == 1 || (!reading.listed && word.size() > shortWord)) &&
-        dictionary.partsFrequency(reading.reading) >= seenOften)
+        dictionary.partsFrequency(reading.reading) >= rootSeenOften)
         return true;
     // "apenau", "launome": ŭ where the dictionary lists the one reading.
     if (changesOnlyU(word, reading.reading))
@@ -254,7 +251,7 @@ const Scored *betterCompound(const QList<Scored> &known, const Scored &written,
             bestParts = parts;
         }
     }
-    if (bestParts >= seenOften && bestParts >= clearlyMoreFrequent * writtenParts)
+    if (bestParts >= rootSeenOften && bestParts >= clearlyMoreFrequent * writtenParts)
         return best;
     return nullptr;
 }

@@ -13,6 +13,9 @@
 // gin?") or in the h-system ("Chu vi shanghis ghin?"), as a dictionary reads
 // the words.
 
+// A root seen so often in the counted text is no accident of spelling.
+inline constexpr qint64 rootSeenOften = 10;
+
 // How a text was typed: without hats, or in the h-system (where a c g h j s
 // without an h after it is itself); either may be.
 enum class Typed { BareOrHSystem, HSystem };
