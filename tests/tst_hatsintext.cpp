@@ -168,6 +168,14 @@ void TestHatsInText::rules_data()
     QTest::newRow("one word in six English: the sentence is Esperanto")
         << "Mi legis the libron hierau vespere."
         << "Mi legis the libron hieraŭ vespere.";
+    // "on" alone is English, but after an acronym and a hyphen it is an
+    // ending: the sentence stays Esperanto.
+    QTest::newRow("endings on acronyms") << "Malplenigi ci tiun KD-on au DVD-on"
+                                         << "Malplenigi ĉi tiun KD-on aŭ DVD-on";
+    QTest::newRow("an ending on a number") << "Vidu 3D-on au 2D-on"
+                                           << "Vidu 3D-on aŭ 2D-on";
+    QTest::newRow("English on after a hyphen of small letters") << "turn add-on on"
+                                                                << "turn add-on on";
     QTest::newRow("a dotted identifier") << "Vidu org.gnome.Nautilus.desktop nun"
                                          << "Vidu org.gnome.Nautilus.desktop nun";
     QTest::newRow("a dotted identifier of small letters") << "La klavo org.gnome.shell.cirkau"

@@ -55,6 +55,23 @@ bool hasHattedLetter(QStringView text)
     return std::any_of(text.begin(), text.end(), isHattedLetter);
 }
 
+bool isEnding(QStringView word)
+{
+    return word == u"n" ||
+        std::any_of(grammaticalEndings.begin(), grammaticalEndings.end(),
+                    [&](std::u16string_view ending) { return word == asView(ending); });
+}
+
+// "KD-on", "USB-n", "2D-aj": an ending on an acronym or a number. Alone it
+// may look like English ("on"), but it is Esperanto's.
+bool isEndingAfterHyphen(QStringView sentence, qsizetype at, qsizetype length)
+{
+    if (at < 2 || sentence[at - 1] != u'-' || !isEnding(sentence.sliced(at, length)))
+        return false;
+    const QChar before = sentence[at - 2];
+    return before.isUpper() || before.isDigit();
+}
+
 } // namespace
 
 class HatEdits::Reader
@@ -132,6 +149,8 @@ private:
         EnglishCount english;
         forEachTextWord(sentence, [&](qsizetype at, qsizetype length) {
             const QStringView word = sentence.sliced(at, length);
+            if (isEndingAfterHyphen(sentence, at, length))
+                return;
             english.add(word);
             m_words.push_back(
                 {start + at, length, isReadable(word) ? &cachedReading(word, m_typed) : nullptr});
