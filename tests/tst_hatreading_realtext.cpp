@@ -366,7 +366,7 @@ void TestHatReadingRealText::bareText()
     }
     means.print(">= 99.4 / >= 96 / <= 0.25");
     QVERIFY(means.mean(0) >= 98.8);
-    QVERIFY(means.mean(1) >= 91.0);
+    QVERIFY(means.mean(1) >= 91.7);
     QVERIFY(means.mean(2) <= 0.45);
 }
 
@@ -464,8 +464,8 @@ void TestHatReadingRealText::textInCapitals()
         means.add(fold, {f.rightPercent(), f.restoredPercent()}, f.wrong);
     }
     means.print("as bare text");
-    QVERIFY(means.mean(0) >= 98.7);
-    QVERIFY(means.mean(1) >= 91.0);
+    QVERIFY(means.mean(0) >= 98.75);
+    QVERIFY(means.mean(1) >= 91.3);
 }
 
 void TestHatReadingRealText::textWithItsHats()
@@ -488,7 +488,7 @@ void TestHatReadingRealText::aFewWordsWithoutHats()
         means.add(fold, {f.madeBareRestored(), f.othersChangedPercent()}, f.wrong);
     }
     means.print(">= 90 / <= 0.03");
-    QVERIFY(means.mean(0) >= 78.5);
+    QVERIFY(means.mean(0) >= 79.2);
     QVERIFY(means.mean(1) <= 0.04);
 }
 
@@ -601,7 +601,7 @@ void TestHatReadingRealText::spellCheck()
                   flaggedWords);
     }
     means.print("as before or better");
-    QVERIFY(means.mean(0) <= 7.2);
+    QVERIFY(means.mean(0) <= 7.1);
     QVERIFY(means.mean(1) >= 93.3);
 }
 

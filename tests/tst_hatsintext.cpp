@@ -34,6 +34,7 @@ private slots:
     void rules_data();
     void rules();
     void marksWhereTheWriterHasHats();
+    void marksKeepTheAccessKey();
     void marksWhatItLeavesAsNoWord_data();
     void marksWhatItLeavesAsNoWord();
     void rootsBeforeAHyphen_data();
@@ -176,6 +177,15 @@ void TestHatsInText::rules_data()
                                            << "Vidu 3D-on aŭ 2D-on";
     QTest::newRow("English on after a hyphen of small letters") << "turn add-on on"
                                                                 << "turn add-on on";
+    // A catalogue's text marks its access keys inside words.
+    QTest::newRow("access keys") << "Konservi ciu_jn, Anstatauigi ci&on"
+                                 << "Konservi ĉiu_jn, Anstataŭigi ĉi&on";
+    QTest::newRow("an access key after an h-system pair") << "Ghisdati&gi la shanghojn"
+                                                          << "Ĝisdati&gi la ŝanĝojn";
+    QTest::newRow("an access key inside an h-system pair stays") << "G&hisdatigi la shanghojn"
+                                                                 << "G&hisdatigi la ŝanĝojn";
+    QTest::newRow("one underscore of code reads as no word") << "la agordo auto_logout"
+                                                             << "la agordo auto_logout";
     QTest::newRow("a dotted identifier") << "Vidu org.gnome.Nautilus.desktop nun"
                                          << "Vidu org.gnome.Nautilus.desktop nun";
     QTest::newRow("a dotted identifier of small letters") << "La klavo org.gnome.shell.cirkau"
@@ -238,6 +248,17 @@ void TestHatsInText::marksWhereTheWriterHasHats()
     const AmbiguousWord &mark = result.ambiguous.front();
     QCOMPARE(result.text.sliced(mark.position, mark.length), u"celojn"_qs);
     QVERIFY(mark.choices.contains(u"ĉelojn"_qs));
+}
+
+// Choosing another reading from the mark's menu keeps the key marked.
+void TestHatsInText::marksKeepTheAccessKey()
+{
+    const HatsRestored result = restoreHats(u"Ŝi trovis la ce_lojn."_qs, EoDictionary::shared());
+    QCOMPARE(result.text, u"Ŝi trovis la ce_lojn."_qs);
+    QCOMPARE(result.ambiguous.size(), 1);
+    const AmbiguousWord &mark = result.ambiguous.front();
+    QCOMPARE(result.text.sliced(mark.position, mark.length), u"ce_lojn"_qs);
+    QVERIFY(mark.choices.contains(u"ĉe_lojn"_qs));
 }
 
 void TestHatsInText::marksWhatItLeavesAsNoWord_data()

@@ -34,6 +34,9 @@ void TestSpellingSuggestions::flagged_data()
     QTest::newRow("all capitals") << "CJK" << false;
     QTest::newRow("digits") << "mp3" << false;
     QTest::newRow("compound") << "vortarservilo" << false;
+    // A catalogue's access key and a name of code are left to their writers.
+    QTest::newRow("an access key") << "ci_am" << false;
+    QTest::newRow("a name of code") << "auto_logout" << false;
     // The counted text has words Hunspell rejects, roots cut from compounds
     // ("afiks-") and English: a form met three times or more with an ending
     // is a word, where Hunspell knows no reading of its letters.

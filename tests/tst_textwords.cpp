@@ -27,6 +27,14 @@ void TestTextWords::words_data()
         << "vidu https://example.org/sxi /usr/share kaj" << QStringList({u"vidu"_qs, u"kaj"_qs});
     QTest::newRow("lines as the text area holds them")
         << u"unu\u2029du\ntri"_qs << QStringList({u"unu"_qs, u"du"_qs, u"tri"_qs});
+    QTest::newRow("an access key's mark inside a word")
+        << "Ĉi_am ĉiu&jn" << QStringList({u"Ĉi_am"_qs, u"ĉiu&jn"_qs});
+    QTest::newRow("marks at a word's edges are none")
+        << "_Dosiero &Fermi vi_ ni&"
+        << QStringList({u"Dosiero"_qs, u"Fermi"_qs, u"vi"_qs, u"ni"_qs});
+    QTest::newRow("a second mark ends the word") << "a_b&c" << QStringList({u"a_b"_qs, u"c"_qs});
+    QTest::newRow("code's underscores are no words")
+        << "auto_save_page utf_8 nun" << QStringList({u"nun"_qs});
     QTest::newRow("nothing but spaces") << "  \t " << QStringList();
 }
 

@@ -43,7 +43,10 @@ void TestWordGuards::leftAlone_data()
     QTest::newRow("dotted identifier") << "org.gnome.Nautilus.desktop" << false << true << false;
     QTest::newRow("dotted identifier in brackets")
         << "(org.gnome.Nautilus)," << false << true << false;
-    QTest::newRow("snake_case") << "auto_logout" << false << true << false;
+    QTest::newRow("snake_case") << "auto_save_page" << false << true << false;
+    QTest::newRow("snake_case with a digit") << "utf_8" << false << true << false;
+    // The dictionary reads one underscore between letters as an access key.
+    QTest::newRow("one underscore between letters") << "Ĉi_am" << false << false << false;
     QTest::newRow("one dot between sentences is text")
         << "fino.Sekvanta" << false << false << false;
     QTest::newRow("an underscore alone") << "_" << false << false << false;

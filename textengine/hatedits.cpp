@@ -93,7 +93,8 @@ public:
             const QStringView sentence = m_text.sliced(start, end - start);
             tally.hasHats = tally.hasHats || hasHattedLetter(sentence);
             forEachTextWord(sentence, [&](qsizetype at, qsizetype length) {
-                const QStringView word = sentence.sliced(at, length);
+                const UnmarkedWord unmarked(sentence.sliced(at, length));
+                const QStringView word = unmarked.letters();
                 if (!isReadable(word))
                     return;
                 const WordReading &reading = cachedReading(word, Typed::BareOrHSystem);
@@ -132,6 +133,7 @@ private:
         qsizetype start;
         qsizetype length;
         const WordReading *reading; // null where the word is not read
+        qsizetype mark;             // where its access-key mark stands in it, or -1
     };
 
     QStringView wordAt(const Word &word) const { return m_text.sliced(word.start, word.length); }
@@ -152,8 +154,11 @@ private:
             if (isEndingAfterHyphen(sentence, at, length))
                 return;
             english.add(word);
-            m_words.push_back(
-                {start + at, length, isReadable(word) ? &cachedReading(word, m_typed) : nullptr});
+            const UnmarkedWord unmarked(word);
+            const QStringView letters = unmarked.letters();
+            m_words.push_back({start + at, length,
+                               isReadable(letters) ? &cachedReading(letters, m_typed) : nullptr,
+                               unmarked.mark()});
         });
         m_sentence.isForeign = english.readsAsEnglish() || hasMostlyForeignWords();
         m_sentence.hasSmallLetters =
@@ -215,7 +220,8 @@ private:
 
     void readOne(const Word &word)
     {
-        const QStringView letters = wordAt(word);
+        const UnmarkedWord unmarked(wordAt(word));
+        const QStringView letters = unmarked.letters();
         // An English sentence, and an acronym among small letters ("the GIS
         // team"), stay as they are; so does a word whose one reading is
         // itself, as most are.
@@ -226,15 +232,54 @@ private:
             !(own.known.isEmpty() && isBeforeHyphen(word))) {
             if (isLeftUnread(own, word)) {
                 const QString written = letters.toString();
-                m_edits.append({word.start, word.length, written, {own.known.front(), written}});
+                addEdit(word, written, {own.known.front(), written});
             }
             return;
         }
         const QString written = letters.toString();
         const WordReading reading = readingInContext(written, own, word);
         if (reading.ambiguous || reading.chosen != written)
-            m_edits.append({word.start, word.length, reading.chosen,
-                            reading.ambiguous ? reading.choices : QStringList()});
+            addEdit(word, reading.chosen, reading.ambiguous ? reading.choices : QStringList());
+    }
+
+    // Replaces the word, its access-key mark put back where it stood.
+    void addEdit(const Word &word, QString replacement, QStringList choices)
+    {
+        if (word.mark >= 0) {
+            const UnmarkedWord unmarked(wordAt(word));
+            const QChar mark = m_text[word.start + word.mark];
+            if (!putMarkBack(replacement, unmarked.letters(), word.mark, mark))
+                return;
+            for (QString &choice : choices) {
+                if (!putMarkBack(choice, unmarked.letters(), word.mark, mark))
+                    return;
+            }
+        }
+        m_edits.append({word.start, word.length, std::move(replacement), std::move(choices)});
+    }
+
+    // Puts the mark that stood before letters[at] into their reading, at the
+    // same letter: an h-system pair before it is one letter of the reading
+    // ("Ghisdati&gi" gives "Ĝisdati&gi"). False where the mark stands inside
+    // a pair ("G&hi"), which then has no place in the reading.
+    static bool putMarkBack(QString &reading, QStringView letters, qsizetype at, QChar mark)
+    {
+        qsizetype pairs = letters.size() - reading.size();
+        qsizetype inReading = 0;
+        for (qsizetype i = 0; i < at; ++i, ++inReading) {
+            const bool pair = pairs > 0 && inReading < reading.size() &&
+                isHattedLetter(reading[inReading]) && !isHattedLetter(letters[i]) &&
+                i + 1 < letters.size() && letters[i + 1].toLower() == u'h';
+            if (!pair)
+                continue;
+            if (++i == at)
+                return false;
+            --pairs;
+        }
+        if (inReading > reading.size())
+            return false;
+        reading.insert(inReading, mark);
+        return true;
     }
 
     // What the word becomes, as its own reading and the words around it

@@ -2,6 +2,7 @@
 
 #include "hatreading.h"
 #include "letters.h"
+#include "textwords.h"
 #include "xsystem.h"
 
 #include <algorithm>
@@ -80,7 +81,9 @@ bool isKnownWord(const QString &word, const WordKnowledge &dictionary)
 
 bool isFlaggedWord(const QString &word, const WordKnowledge &dictionary)
 {
-    if (word.size() < 2)
+    // A catalogue's access key ("Ĉi_am") or a name of code ("auto_logout"):
+    // not a writer's word, as code is not.
+    if (word.size() < 2 || accessKeyMarkIn(word) >= 0)
         return false;
     bool allCapitals = true;
     for (const QChar c : word) {

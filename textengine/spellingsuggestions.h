@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Whether the spell-check flags a word: a word the dictionary does not know,
-// of two letters or more, not all capitals, without digits.
+// of two letters or more, not all capitals, without digits nor an access-key
+// mark.
 bool isFlaggedWord(const QString &word, const WordKnowledge &dictionary);
 
 // What to offer for a flagged word, at most `most`, each once, in this order:

@@ -119,17 +119,24 @@ bool isCamelCase(QStringView core)
     return false;
 }
 
-// "org.gnome.Nautilus.desktop", "snake_case": dots (two or more) or an
-// underscore between letters or digits join the parts of a name in code.
+// "org.gnome.Nautilus.desktop", "auto_save_page": dots or underscores (two
+// or more) between letters or digits join the parts of a name in code. One
+// underscore alone between letters marks an access key as often ("Ĉi_am"):
+// the dictionary reads that word without it, and one of code ("auto_logout")
+// reads as no word. An underscore beside a digit is code's ("utf_8").
 bool isIdentifier(QStringView core)
 {
     int innerDots = 0;
+    int innerUnderscores = 0;
     for (qsizetype i = 1; i + 1 < core.size(); ++i) {
-        if ((core[i] == u'.' || core[i] == u'_') && isWordChar(core[i - 1]) &&
-            isWordChar(core[i + 1])) {
-            if (core[i] == u'_' || ++innerDots == 2)
-                return true;
-        }
+        if ((core[i] != u'.' && core[i] != u'_') || !isWordChar(core[i - 1]) ||
+            !isWordChar(core[i + 1]))
+            continue;
+        if (core[i] == u'.' && ++innerDots == 2)
+            return true;
+        if (core[i] == u'_' &&
+            (++innerUnderscores == 2 || core[i - 1].isDigit() || core[i + 1].isDigit()))
+            return true;
     }
     return false;
 }

@@ -13,7 +13,7 @@ bool isLeftAlone(QStringView word);
 // What the dictionary's readings leave alone besides: a path ("/usr/bin",
 // "~/skribaĵoj", "C:\Uzantoj"), a command-line option ("--help", "-s"), a
 // camelCase name ("getSize"), a name of code with dots or underscores
-// ("org.gnome.Nautilus.desktop", "auto_logout") and a style sheet's property
+// ("org.gnome.Nautilus.desktop", "auto_save_page") and a style sheet's property
 // ("margin-top:0px;"). "kaj/aŭ" is text, two words with a slash.
 bool isLeftAloneByDictionary(QStringView word);
 
