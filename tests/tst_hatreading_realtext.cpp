@@ -64,9 +64,9 @@ public:
     bool knows(const QString &word) const override { return m_dictionary.knows(word); }
     qint64 count(const QString &word) const override { return m_counts.count(word); }
     qint64 familyCount(const QString &word) const override { return m_counts.familyCount(word); }
-    qint64 pairCount(const QString &first, const QString &second) const override
+    double logFollows(const QString &first, const QString &second) const override
     {
-        return m_counts.pairCount(first, second);
+        return m_counts.logFollows(first, second);
     }
     bool knowsOnlyByParts(const QString &word) const override
     {

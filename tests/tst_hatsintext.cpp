@@ -103,6 +103,11 @@ void TestHatsInText::rules_data()
                                            << "Igu ĝin.";
     QTest::newRow("-iĝ- without one") << "La dosiero sangigis."
                                       << "La dosiero ŝanĝiĝis.";
+    // The pairs each reading would make with the words beside it.
+    QTest::newRow("the pair with the word before") << "Kontrau forta mano la lego estas vana"
+                                                   << "Kontraŭ forta mano la leĝo estas vana";
+    QTest::newRow("the pair with the word after") << "La celo kiu nun havas la fokuson"
+                                                  << "La ĉelo kiu nun havas la fokuson";
     QTest::newRow("the words beside it") << "la regulaj pagoj kaj la kostoj"
                                          << "la regulaj pagoj kaj la kostoj";
     QTest::newRow("-iĝ- for a verb never counted, without an object") << "La bildo malheligis."

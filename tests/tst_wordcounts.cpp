@@ -14,7 +14,23 @@ private slots:
     void familiesShareARoot();
     void aPartTakenAway();
     void pairsOfWords();
+    void likelierFollower_data();
+    void likelierFollower();
+    void aPairTakenAway();
 };
+
+namespace {
+
+// "celo" is met three times as often as "ĉelo", but "ĉelo" after "la".
+WordCounts cellsAndAims()
+{
+    WordCounts counts;
+    counts.read(u"celo\t300\nĉelo\t100\npago\t5\nenhavas\t40\n"_qs);
+    counts.readPairs(u"la\tĉelo\t20\nla\tpago\t3\nĉelo\tenhavas\t6\ncelo\tde\t8\n"_qs);
+    return counts;
+}
+
+} // namespace
 
 void TestWordCounts::readsItsLines()
 {
@@ -72,6 +88,51 @@ void TestWordCounts::pairsOfWords()
     QCOMPARE(counts.pairCount(u""_qs, u"ĉelo"_qs), 0);
     counts.addPair(u"regulaj"_qs, u"pagoj"_qs, -10);
     QCOMPARE(counts.pairCount(u"regulaj"_qs, u"pagoj"_qs), 0);
+}
+
+void TestWordCounts::likelierFollower_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("likelier");
+    QTest::addColumn<QString>("lessLikely");
+    QTest::newRow("a pair seen against one never seen") << "la"
+                                                        << "ĉelo"
+                                                        << "celo";
+    QTest::newRow("in any case") << "La"
+                                 << "Ĉelo"
+                                 << "celo";
+    QTest::newRow("never seen after it: the form met more often") << "la"
+                                                                  << "celo"
+                                                                  << "pago";
+    QTest::newRow("after a word that begins no pair") << "nekonata"
+                                                      << "celo"
+                                                      << "ĉelo";
+    QTest::newRow("at the start of a sentence") << ""
+                                                << "celo"
+                                                << "ĉelo";
+    QTest::newRow("a form never met at all") << ""
+                                             << "pago"
+                                             << "ŝtato";
+}
+
+void TestWordCounts::likelierFollower()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, likelier);
+    QFETCH(QString, lessLikely);
+    const WordCounts counts = cellsAndAims();
+    QVERIFY(counts.logFollows(first, likelier) > counts.logFollows(first, lessLikely));
+}
+
+// A fold's own pairs taken away leave the counts as if never seen.
+void TestWordCounts::aPairTakenAway()
+{
+    WordCounts counts = cellsAndAims();
+    counts.addPair(u"la"_qs, u"ĉelo"_qs, -20);
+    QVERIFY(counts.logFollows(u"la"_qs, u"celo"_qs) > counts.logFollows(u"la"_qs, u"ĉelo"_qs));
+    counts.addPair(u"la"_qs, u"pago"_qs, -3);
+    QCOMPARE(counts.logFollows(u"la"_qs, u"celo"_qs),
+             counts.logFollows(u"nekonata"_qs, u"celo"_qs));
 }
 
 QTEST_APPLESS_MAIN(TestWordCounts)

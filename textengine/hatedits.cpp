@@ -46,10 +46,6 @@ bool readsAsBare(QStringView word, const WordReading &reading)
     return false;
 }
 
-// Two readings stand beside the same words this many times as often, and
-// the words decide.
-constexpr qint64 clearlyMoreOftenTogether = 2;
-
 bool hasHattedLetter(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), isHattedLetter);
@@ -323,42 +319,40 @@ private:
     }
 
     // The word beside the one being read, `step` words on, as its own
-    // reading has it; none across a sentence's end, and none for a word
-    // that stands beside any ("la ĉelo" and "la celo" alike).
+    // reading has it; none across a sentence's end.
     QString neighbour(qsizetype step) const
     {
         const qsizetype at = (m_reading - m_words.data()) + step;
         if (at < 0 || at >= qsizetype(m_words.size()))
             return {};
         const Word &word = m_words[size_t(at)];
-        const QString form = word.reading ? word.reading->chosen : wordAt(word).toString();
-        return isFunctionWord(form) ? QString() : form;
+        return word.reading ? word.reading->chosen : wordAt(word).toString();
     }
 
-    // Between readings that are all words, the words beside it decide where
-    // the counted text had one reading beside them clearly more often
-    // ("la celo" and "la ĉelo" alike, but "ĉelo enhavas").
+    // Between readings that are all words, the pairs they would make with
+    // the words beside them decide, where one reading is clearly the likelier
+    // ("ĉelo enhavas", "la celo de"); else the one met more often stays.
     void decideByNeighbours(WordReading &reading) const
     {
-        constexpr qint64 seenTogether = 2;
+        // e times as likely: two pairs seen against none, or about so.
+        constexpr double clearlyLikelier = 1.0;
         const QString before = neighbour(-1);
         const QString after = neighbour(1);
-        const auto together = [&](const QString &form) {
-            return (before.isEmpty() ? 0 : m_dictionary.pairCount(before, form)) +
-                (after.isEmpty() ? 0 : m_dictionary.pairCount(form, after));
+        const auto likelihood = [&](const QString &form) {
+            return m_dictionary.logFollows(before, form) +
+                (after.isEmpty() ? 0.0 : m_dictionary.logFollows(form, after));
         };
-        const qint64 chosen = together(reading.chosen);
+        const double chosen = likelihood(reading.chosen);
         const QString *best = nullptr;
-        qint64 bestTogether = chosen;
+        double bestLikelihood = chosen;
         for (const QString &other : std::as_const(reading.known)) {
-            const qint64 count = together(other);
-            if (other != reading.chosen && count > bestTogether) {
+            const double otherLikelihood = likelihood(other);
+            if (other != reading.chosen && otherLikelihood > bestLikelihood) {
                 best = &other;
-                bestTogether = count;
+                bestLikelihood = otherLikelihood;
             }
         }
-        if (best && bestTogether >= seenTogether &&
-            bestTogether >= clearlyMoreOftenTogether * std::max<qint64>(chosen, 1))
+        if (best && bestLikelihood - chosen > clearlyLikelier)
             reading.chosen = *best;
     }
 

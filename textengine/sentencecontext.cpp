@@ -254,18 +254,6 @@ bool prepositionBefore(QStringView text, qsizetype wordStart)
     return isPreposition(plain(previousWordInClause(text, at)));
 }
 
-bool isFunctionWord(QStringView word)
-{
-    static const QSet<QString> words{
-        u"la"_qs,   u"de"_qs,  u"da"_qs,  u"en"_qs,   u"al"_qs,  u"el"_qs,  u"kun"_qs,   u"sen"_qs,
-        u"per"_qs,  u"por"_qs, u"pri"_qs, u"pro"_qs,  u"sur"_qs, u"sub"_qs, u"je"_qs,    u"dum"_qs,
-        u"kaj"_qs,  u"au"_qs,  u"sed"_qs, u"se"_qs,   u"ke"_qs,  u"ne"_qs,  u"kiel"_qs,  u"kiu"_qs,
-        u"kiuj"_qs, u"kio"_qs, u"tiu"_qs, u"tiuj"_qs, u"ci"_qs,  u"cu"_qs,  u"mi"_qs,    u"vi"_qs,
-        u"li"_qs,   u"si"_qs,  u"gi"_qs,  u"ni"_qs,   u"ili"_qs, u"oni"_qs, u"estas"_qs, u"esti"_qs,
-    };
-    return words.contains(plain(word));
-}
-
 bool differsByIgAlone(const QString &a, const QString &b)
 {
     if (a.size() != b.size() || a == b)

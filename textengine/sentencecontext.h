@@ -65,11 +65,6 @@ bool objectBefore(QStringView text, qsizetype wordStart);
 // same clause ("pri si", "inter si"): the word is no subject.
 bool prepositionBefore(QStringView text, qsizetype wordStart);
 
-// An article, preposition, conjunction or pronoun ("la", "de", "kaj", "ĝi"):
-// it stands beside every noun and verb alike, and tells nothing of which of
-// two words stands beside it.
-bool isFunctionWord(QStringView word);
-
 // Whether a reading stands for the other with -ig- for -iĝ- (or back) and
 // nothing else changed: "vidigas", "vidiĝas".
 bool differsByIgAlone(const QString &a, const QString &b);

@@ -3,6 +3,7 @@
 #include "compoundreading.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -77,7 +78,32 @@ QString WordCounts::pairKey(const QString &first, const QString &second)
 
 void WordCounts::addPair(const QString &first, const QString &second, qint64 count)
 {
-    m_pairs[pairKey(first, second)] += count;
+    qint64 &pair = m_pairs[pairKey(first, second)];
+    const bool wasSeen = pair > 0;
+    pair += count;
+    Followers &followers = m_followers[first.toLower()];
+    followers.pairs += count;
+    followers.words += int(pair > 0) - int(wasSeen);
+    m_pairTotal += count;
+}
+
+// Absolute discounting: each pair seen gives up a part of its count to the
+// words never seen after `first`, shared out as often as each is met at all.
+// Only pairs with a word of two readings are counted, and those words occur
+// about two thirds as often as the pairs (each makes one or two): the form's
+// count over the pairs' total stands for how often it follows any word.
+double WordCounts::logFollows(const QString &first, const QString &second) const
+{
+    constexpr double discount = 0.75;
+    constexpr double unseen = 0.5;
+    const double alone =
+        (double(count(second)) + unseen) / double(std::max<qint64>(m_pairTotal, 1));
+    const Followers followers = first.isEmpty() ? Followers() : m_followers.value(first.toLower());
+    if (followers.pairs <= 0)
+        return std::log(alone);
+    const double seen = std::max(double(pairCount(first, second)) - discount, 0.0);
+    const double givenUp = discount * double(followers.words);
+    return std::log((seen + givenUp * alone) / double(followers.pairs));
 }
 
 qint64 WordCounts::pairCount(const QString &first, const QString &second) const

@@ -33,11 +33,26 @@ public:
     void readPairs(QStringView lines);
     void addPair(const QString &first, const QString &second, qint64 count);
     qint64 pairCount(const QString &first, const QString &second) const;
+    // How likely `second` is to follow `first`, as a natural logarithm, from
+    // the pairs and, for a pair never seen, from how often `second` occurs;
+    // an empty `first` is the start of a sentence. A score to weigh the
+    // readings of one word against each other, not a probability: only
+    // pairs with a word of two readings are counted.
+    double logFollows(const QString &first, const QString &second) const;
 
 private:
     static QString pairKey(const QString &first, const QString &second);
 
     QHash<QString, qint64> m_forms;
+    // The pairs a word begins: how many, and of how many words after it.
+    struct Followers
+    {
+        qint64 pairs = 0;
+        qint64 words = 0;
+    };
+
     QHash<QString, qint64> m_pairs;
+    QHash<QString, Followers> m_followers;
+    qint64 m_pairTotal = 0;
     QHash<QString, qint64> m_families;
 };

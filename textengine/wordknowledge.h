@@ -24,9 +24,11 @@ public:
     virtual qint64 count(const QString &word) const = 0;
     // How often the forms of its family occur ("ŝanĝo", "ŝanĝojn", "ŝanĝi").
     virtual qint64 familyCount(const QString &) const { return 0; }
-    // How often two words stand side by side, where either may be read with
-    // hats or without ("la ĉelo", "ĉelo enhavas").
-    virtual qint64 pairCount(const QString &, const QString &) const { return 0; }
+    // How likely the second word is to follow the first, where either may be
+    // read with hats or without ("la ĉelo", "ĉelo enhavas"), as
+    // WordCounts::logFollows gives it; the same for all where nothing is
+    // counted.
+    virtual double logFollows(const QString &, const QString &) const { return 0; }
     // Known only as read from its parts, not as a listed word.
     virtual bool knowsOnlyByParts(const QString &) const { return false; }
     // For a word read from its parts: how often its rarest root occurs, and
