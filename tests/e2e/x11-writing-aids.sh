@@ -112,6 +112,14 @@ menu_keys v
 check "an English line stays, the Esperanto around it gets its hats" equals \
     $'Saluton!\nwhich car should I take\nĈu vi venos hodiaŭ?' "$(window_text "$window")"
 
+# A translator's line typed with its access keys marked inside words, and an
+# ending on an acronym: the marks stay where they were typed.
+clear_text
+xdotool type --delay 30 'Konservi ci_ujn, Anstatauigi ci&on au la KD-on'
+menu_keys v
+check "access keys stay where they stand, the words get their hats" equals \
+    'Konservi ĉi_ujn, Anstataŭigi ĉi&on aŭ la KD-on' "$(window_text "$window")"
+
 # "sin" and "ŝin" are both words: "sin" stays, marked, and the menu at it
 # offers "ŝin" first.
 clear_text
