@@ -59,7 +59,11 @@ class FoldKnowledge final : public WordKnowledge
 public:
     FoldKnowledge(const EoDictionary &dictionary, WordCounts counts)
         : m_dictionary(dictionary), m_counts(std::move(counts))
-    { }
+    {
+        m_letters.learn(m_counts);
+    }
+
+    const LetterModel *letterModel() const override { return &m_letters; }
 
     bool knows(const QString &word) const override { return m_dictionary.knows(word); }
     qint64 count(const QString &word) const override { return m_counts.count(word); }
@@ -81,6 +85,7 @@ public:
 private:
     const EoDictionary &m_dictionary;
     const WordCounts m_counts;
+    LetterModel m_letters;
 };
 
 QString bare(const QString &text)
@@ -366,7 +371,7 @@ void TestHatReadingRealText::bareText()
     }
     means.print(">= 99.4 / >= 96 / <= 0.25");
     QVERIFY(means.mean(0) >= 98.8);
-    QVERIFY(means.mean(1) >= 91.7);
+    QVERIFY(means.mean(1) >= 92.0);
     QVERIFY(means.mean(2) <= 0.45);
 }
 

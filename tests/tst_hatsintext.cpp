@@ -35,6 +35,7 @@ private slots:
     void rules();
     void marksWhereTheWriterHasHats();
     void marksKeepTheAccessKey();
+    void marksWhatItReadsByLetters();
     void marksWhatItLeavesAsNoWord_data();
     void marksWhatItLeavesAsNoWord();
     void rootsBeforeAHyphen_data();
@@ -103,6 +104,17 @@ void TestHatsInText::rules_data()
                                            << "Igu ĝin.";
     QTest::newRow("-iĝ- without one") << "La dosiero sangigis."
                                       << "La dosiero ŝanĝiĝis.";
+    // A word that neither the dictionary nor the counts know: its letters
+    // alone, where its hats make them look clearly more like Esperanto's.
+    QTest::newRow("a word nothing knows, read by its letters")
+        << "Elektu la jugadregimon por la ludo."
+        << "Elektu la juĝadreĝimon por la ludo.";
+    QTest::newRow("not a name's letters") << "Elektu la Jugadregimon por la ludo."
+                                          << "Elektu la Jugadregimon por la ludo.";
+    QTest::newRow("nor those of a word without an ending") << "Uzu la automount por la disko."
+                                                           << "Uzu la automount por la disko.";
+    QTest::newRow("nor where the writer has hats") << "Ŝi elektis la jugadregimon."
+                                                   << "Ŝi elektis la jugadregimon.";
     // The pairs each reading would make with the words beside it.
     QTest::newRow("the pair with the word before") << "Kontrau forta mano la lego estas vana"
                                                    << "Kontraŭ forta mano la leĝo estas vana";
@@ -264,6 +276,17 @@ void TestHatsInText::marksKeepTheAccessKey()
     const AmbiguousWord &mark = result.ambiguous.front();
     QCOMPARE(result.text.sliced(mark.position, mark.length), u"ce_lojn"_qs);
     QVERIFY(mark.choices.contains(u"ĉe_lojn"_qs));
+}
+
+// Nothing but its letters vouches for such a reading: the writer sees it.
+void TestHatsInText::marksWhatItReadsByLetters()
+{
+    const HatsRestored result =
+        restoreHats(u"Elektu la jugadregimon por la ludo."_qs, EoDictionary::shared());
+    QCOMPARE(result.ambiguous.size(), 1);
+    const AmbiguousWord &mark = result.ambiguous.front();
+    QCOMPARE(result.text.sliced(mark.position, mark.length), u"juĝadreĝimon"_qs);
+    QCOMPARE(mark.choices, QStringList({u"juĝadreĝimon"_qs, u"jugadregimon"_qs}));
 }
 
 void TestHatsInText::marksWhatItLeavesAsNoWord_data()

@@ -289,3 +289,12 @@ QStringList EoDictionary::spellerSuggestions(const QString &word) const
         suggestions.append(QString::fromStdString(suggestion));
     return suggestions;
 }
+
+const LetterModel *EoDictionary::letterModel() const
+{
+    std::call_once(m_lettersLearnt, [this] {
+        m_letters = std::make_unique<LetterModel>();
+        m_letters->learn(m_counts);
+    });
+    return m_letters.get();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compoundreading.h"
+#include "lettermodel.h"
 #include "spellers.h"
 #include "storedreadings.h"
 #include "wordcounts.h"
@@ -11,6 +12,8 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
+#include <mutex>
 
 // The Esperanto dictionary: Hunspell with the words and affixes of Debian's
 // myspell-eo, the headwords of the FreeDict Esperanto-English dictionary with
@@ -57,6 +60,8 @@ public:
 
     // The counts it was read with.
     const WordCounts &counts() const { return m_counts; }
+    // Learnt from the counts the first time it is asked for.
+    const LetterModel *letterModel() const override;
     QStringList rootsOf(const QString &word) const override
     {
         return m_compounds.rootsOf(word.toLower());
@@ -96,6 +101,8 @@ private:
     Spellers m_spellers;
     CompoundReading m_compounds;
     WordCounts m_counts;
+    mutable std::unique_ptr<LetterModel> m_letters;
+    mutable std::once_flag m_lettersLearnt;
     QByteArray m_source;
     StoredReadings m_stored;
     // Remembered answers, a form at a time.

@@ -1,6 +1,7 @@
 #include "hatedits.h"
 
 #include "endings.h"
+#include "lettermodel.h"
 #include "letters.h"
 #include "rememberedreadings.h"
 #include "sentencecontext.h"
@@ -229,6 +230,8 @@ private:
             if (isLeftUnread(own, word)) {
                 const QString written = letters.toString();
                 addEdit(word, written, {own.known.front(), written});
+            } else if (own.known.isEmpty()) {
+                readByLetters(word, letters);
             }
             return;
         }
@@ -236,6 +239,49 @@ private:
         const WordReading reading = readingInContext(written, own, word);
         if (reading.ambiguous || reading.chosen != written)
             addEdit(word, reading.chosen, reading.ambiguous ? reading.choices : QStringList());
+    }
+
+    // A word that neither the dictionary nor the counts know, in bare text:
+    // its hats from its letters alone, where those with hats look clearly
+    // more like Esperanto's than those typed ("retpostdosieron" gives
+    // "retpoŝtdosieron", which Hunspell rejects), and marked, as nothing
+    // else vouches for it. Not for a name nor a word in capitals, nor one
+    // without an ending of Esperanto's ("automount"), nor where the writer
+    // has hats or writes the h-system.
+    void readByLetters(const Word &word, QStringView letters)
+    {
+        // e² times as likely, about seven.
+        constexpr double clearlyLikelier = 2.0;
+        constexpr qsizetype shortest = 4;
+        constexpr size_t mostPlaces = 8; // 256 readings
+        const LetterModel *model = m_dictionary.letterModel();
+        if (!model || m_textHasHats || m_typed == Typed::HSystem || letters.size() < shortest ||
+            !std::all_of(letters.begin(), letters.end(), [](QChar c) { return c.isLower(); }) ||
+            !hasGrammaticalEnding(letters))
+            return;
+        std::vector<qsizetype> places;
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            if (hattedLetter(letters[i]))
+                places.push_back(i);
+        }
+        if (places.empty() || places.size() > mostPlaces)
+            return;
+        double best = model->logLikelihood(letters) + clearlyLikelier;
+        QString bestReading;
+        QString reading = letters.toString();
+        for (unsigned hats = 1; hats < (1u << places.size()); ++hats) {
+            for (size_t k = 0; k < places.size(); ++k) {
+                const QChar base = letters[places[k]];
+                reading[places[k]] = (hats >> k) & 1 ? QChar(hattedLetter(base)) : base;
+            }
+            const double likelihood = model->logLikelihood(reading);
+            if (likelihood > best) {
+                best = likelihood;
+                bestReading = reading;
+            }
+        }
+        if (!bestReading.isEmpty())
+            addEdit(word, bestReading, {bestReading, letters.toString()});
     }
 
     // Replaces the word, its access-key mark put back where it stood.

@@ -26,6 +26,12 @@ public:
     qint64 rarestRootCount(const QStringList &roots) const;
 
     qsizetype formCount() const { return m_forms.size(); }
+    // Calls `form(small letters, count)` for each form, in no order.
+    template<typename Form> void forEachForm(Form form) const
+    {
+        for (auto it = m_forms.cbegin(); it != m_forms.cend(); ++it)
+            form(it.key(), it.value());
+    }
     QStringList forms() const { return m_forms.keys(); }
 
     // Two words side by side: lines of "first<TAB>second<TAB>count", as

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class LetterModel;
 class StoredReadings;
 
 // No dictionary knows a word longer than this (Hunspell's own limit, which
@@ -29,6 +30,8 @@ public:
     // WordCounts::logFollows gives it; the same for all where nothing is
     // counted.
     virtual double logFollows(const QString &, const QString &) const { return 0; }
+    // The letters of the counted forms, for words nothing else knows.
+    virtual const LetterModel *letterModel() const { return nullptr; }
     // Known only as read from its parts, not as a listed word.
     virtual bool knowsOnlyByParts(const QString &) const { return false; }
     // For a word read from its parts: how often its rarest root occurs, and
