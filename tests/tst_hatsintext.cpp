@@ -180,6 +180,8 @@ void TestHatsInText::rules_data()
     QTest::newRow("hats: a name read only through an h-system pair stays")
         << "Ĉu vi vizitis la urbon Ho Chi Minh?"
         << "Ĉu vi vizitis la urbon Ho Chi Minh?";
+    QTest::newRow("h-system: a pair outweighs a word that reads as none") << "Sterea reghimo"
+                                                                          << "Sterea reĝimo";
     QTest::newRow("one word in five English: the sentence is English")
         << "Mi legis the libron hierau."
         << "Mi legis the libron hierau.";

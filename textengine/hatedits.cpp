@@ -175,7 +175,10 @@ private:
 
     // Half of its words or more read as no Esperanto word, whatever their
     // hats ("Uncompressed audio stream"): the sentence is in another
-    // language. One word alone tells nothing.
+    // language. One word alone tells nothing. In h-system text a word that
+    // reads through a pair as Esperanto counts twice, as no other language
+    // spells so: "Sterea reghimo" is Esperanto, though "Sterea" reads as
+    // none.
     bool hasMostlyForeignWords() const
     {
         qsizetype words = 0;
@@ -191,8 +194,15 @@ private:
                 foreign += hasLetterEsperantoLacks(letters);
             else if (!isBeforeHyphen(word))
                 foreign += !readsAsEsperanto(*word.reading);
+            words += readsThroughPairAsEsperanto(word);
         }
         return words >= 2 && 2 * foreign >= words;
+    }
+
+    bool readsThroughPairAsEsperanto(const Word &word) const
+    {
+        return m_typed == Typed::HSystem && word.reading && readsAsEsperanto(*word.reading) &&
+            word.reading->chosen.size() < word.length;
     }
 
     // Whether a reading of the word is Esperanto: one the dictionary knows,
