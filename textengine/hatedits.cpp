@@ -7,6 +7,8 @@
 #include "sentencecontext.h"
 #include "textwords.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -260,22 +262,41 @@ private:
     // has hats or writes the h-system.
     void readByLetters(const Word &word, QStringView letters)
     {
-        // e² times as likely, about seven.
-        constexpr double clearlyLikelier = 2.0;
         constexpr qsizetype shortest = 4;
-        constexpr size_t mostPlaces = 8; // 256 readings
-        const LetterModel *model = m_dictionary.letterModel();
-        if (!model || m_textHasHats || m_typed == Typed::HSystem || letters.size() < shortest ||
+        if (m_textHasHats || m_typed == Typed::HSystem || letters.size() < shortest ||
             !std::all_of(letters.begin(), letters.end(), [](QChar c) { return c.isLower(); }) ||
             !hasGrammaticalEnding(letters))
             return;
+        // A new word comes again and again in a text; the readings of a few
+        // thousand are kept, so that memory stays flat whatever the text.
+        constexpr qsizetype mostRemembered = 1 << 14;
+        if (m_byLetters.size() >= mostRemembered)
+            m_byLetters.clear();
+        const QString typed = letters.toString();
+        auto known = m_byLetters.constFind(typed);
+        if (known == m_byLetters.cend())
+            known = m_byLetters.insert(typed, readingByLetters(letters));
+        if (!known->isEmpty())
+            addEdit(word, *known, {*known, typed});
+    }
+
+    // The likeliest reading of the letters with hats, or none where none is
+    // clearly likelier than the letters as typed.
+    QString readingByLetters(QStringView letters) const
+    {
+        // e² times as likely, about seven.
+        constexpr double clearlyLikelier = 2.0;
+        constexpr size_t mostPlaces = 8; // 256 readings
+        const LetterModel *model = m_dictionary.letterModel();
+        if (!model)
+            return {};
         std::vector<qsizetype> places;
         for (qsizetype i = 0; i < letters.size(); ++i) {
             if (hattedLetter(letters[i]))
                 places.push_back(i);
         }
         if (places.empty() || places.size() > mostPlaces)
-            return;
+            return {};
         double best = model->logLikelihood(letters) + clearlyLikelier;
         QString bestReading;
         QString reading = letters.toString();
@@ -290,8 +311,7 @@ private:
                 bestReading = reading;
             }
         }
-        if (!bestReading.isEmpty())
-            addEdit(word, bestReading, {bestReading, letters.toString()});
+        return bestReading;
     }
 
     // Replaces the word, its access-key mark put back where it stood.
@@ -579,6 +599,7 @@ private:
     std::vector<Word> m_words;
     const Word *m_reading = nullptr; // the one of m_words being read
     QList<TextEdit> m_edits;
+    QHash<QString, QString> m_byLetters; // words read by their letters alone
     std::optional<RememberedReadings> m_ownReadings;
     RememberedReadings &m_readings;
 };
