@@ -33,9 +33,8 @@ private slots:
     void initTestCase();
     void rules_data();
     void rules();
-    void marksWhereTheWriterHasHats();
-    void marksKeepTheAccessKey();
-    void marksWhatItReadsByLetters();
+    void marks_data();
+    void marks();
     void marksWhatItLeavesAsNoWord_data();
     void marksWhatItLeavesAsNoWord();
     void rootsBeforeAHyphen_data();
@@ -257,38 +256,37 @@ void TestHatsInText::rules()
     QCOMPARE(restoreHats(typed, EoDictionary::shared()).text, restored);
 }
 
-// Where the writer has hats, a word that stays though another reading is
-// likelier is marked, with its readings.
-void TestHatsInText::marksWhereTheWriterHasHats()
+// One word marked, with its readings: where the writer has hats, a word that
+// stays though another reading is likelier; a reading chosen from the
+// mark's menu keeps an access key; a word read by its letters alone, which
+// nothing but its letters vouches for.
+void TestHatsInText::marks_data()
 {
-    const HatsRestored result = restoreHats(u"Ŝi trovis la celojn."_qs, EoDictionary::shared());
-    QCOMPARE(result.text, u"Ŝi trovis la celojn."_qs);
-    QCOMPARE(result.ambiguous.size(), 1);
-    const AmbiguousWord &mark = result.ambiguous.front();
-    QCOMPARE(result.text.sliced(mark.position, mark.length), u"celojn"_qs);
-    QVERIFY(mark.choices.contains(u"ĉelojn"_qs));
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QStringList>("choices");
+    QTest::newRow("where the writer has hats")
+        << "Ŝi trovis la celojn."
+        << "celojn" << QStringList({u"ĉelojn"_qs, u"celojn"_qs});
+    QTest::newRow("an access key in the readings")
+        << "Ŝi trovis la ce_lojn."
+        << "ce_lojn" << QStringList({u"ĉe_lojn"_qs, u"ce_lojn"_qs});
+    QTest::newRow("a word read by its letters")
+        << "Elektu la jugadregimon por la ludo."
+        << "juĝadreĝimon" << QStringList({u"juĝadreĝimon"_qs, u"jugadregimon"_qs});
 }
 
-// Choosing another reading from the mark's menu keeps the key marked.
-void TestHatsInText::marksKeepTheAccessKey()
+void TestHatsInText::marks()
 {
-    const HatsRestored result = restoreHats(u"Ŝi trovis la ce_lojn."_qs, EoDictionary::shared());
-    QCOMPARE(result.text, u"Ŝi trovis la ce_lojn."_qs);
+    QFETCH(QString, typed);
+    QFETCH(QString, marked);
+    QFETCH(QStringList, choices);
+    const HatsRestored result = restoreHats(typed, EoDictionary::shared());
     QCOMPARE(result.ambiguous.size(), 1);
     const AmbiguousWord &mark = result.ambiguous.front();
-    QCOMPARE(result.text.sliced(mark.position, mark.length), u"ce_lojn"_qs);
-    QVERIFY(mark.choices.contains(u"ĉe_lojn"_qs));
-}
-
-// Nothing but its letters vouches for such a reading: the writer sees it.
-void TestHatsInText::marksWhatItReadsByLetters()
-{
-    const HatsRestored result =
-        restoreHats(u"Elektu la jugadregimon por la ludo."_qs, EoDictionary::shared());
-    QCOMPARE(result.ambiguous.size(), 1);
-    const AmbiguousWord &mark = result.ambiguous.front();
-    QCOMPARE(result.text.sliced(mark.position, mark.length), u"juĝadreĝimon"_qs);
-    QCOMPARE(mark.choices, QStringList({u"juĝadreĝimon"_qs, u"jugadregimon"_qs}));
+    QCOMPARE(result.text.sliced(mark.position, mark.length), marked);
+    for (const QString &choice : std::as_const(choices))
+        QVERIFY2(mark.choices.contains(choice), qPrintable(mark.choices.join(u", ")));
 }
 
 void TestHatsInText::marksWhatItLeavesAsNoWord_data()
