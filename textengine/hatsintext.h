@@ -37,7 +37,9 @@ private:
 // than as bare text is read as the h-system alone. Left as they are:
 // everything isLeftAloneByDictionary names, words of one letter, words with
 // digits or with q w x y (no Esperanto word has them), words the dictionary
-// does not know, sentences in English, acronyms among small letters, and a
+// does not know (but that a word in small letters with an ending, in bare
+// text, gets the hats its letters make clearly likelier, marked), sentences
+// in English, acronyms among small letters, and a
 // word with a capital inside a sentence (a name) unless its reading is a
 // listed word that the counted text had. In a text that already has hats, a
 // word that is a word stays, but for a slip far likelier read otherwise
@@ -45,7 +47,8 @@ private:
 // the name rule holds anywhere in the text, and a name read through an
 // h-system pair stays ("Chi"); a word that is none stays, marked, where it
 // is met as typed more often than as a slip ("auto") or its reading is
-// built from parts and never met ("visitanto"). `position`, if given, moves
+// built from parts and never met ("visitanto"). An access key's mark inside
+// a word ("ci_am") stays where it stands. `position`, if given, moves
 // with the text: a word may grow shorter ("ch" is one letter). `progress`,
 // if given, follows the reading, and stops it when cancelled (the result is
 // then of no use). A long text is read in pieces at once, a thread each.
