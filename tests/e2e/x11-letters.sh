@@ -28,6 +28,31 @@ is_alive() { # PID WINDOW
     kill -0 "$1" 2>/dev/null && xwininfo -id "$2" >/dev/null 2>&1
 }
 
+# A context menu, a popup window of the program's own while it is open:
+# opened by a right click at X,Y in the window, or by the keys given for X
+# alone; then the keys that choose from it.
+window_count() { windows_of "$1" | wc -l; }
+window_count_is() { [[ $(window_count "$1") -eq $2 ]]; }
+menu_at() { # WINDOW PID X Y|KEYS KEY...
+    local window=$1 pid=$2 before
+    before=$(window_count "$pid")
+    if [[ $3 =~ ^[0-9]+$ ]]; then
+        xdotool mousemove --window "$window" "$3" "$4" click 3
+        shift 4
+    else
+        xdotool key "$3"
+        shift 3
+    fi
+    poll 10 window_count_is "$pid" $((before + 1)) || echo "the menu did not open" >&2
+    xdotool key --delay 100 "$@"
+    poll 10 window_count_is "$pid" "$before" || echo "the menu did not close" >&2
+}
+context_menu() { # WINDOW PID KEY...
+    local window=$1 pid=$2
+    shift 2
+    menu_at "$window" "$pid" 600 300 "$@"
+}
+
 launch "$app"
 first_pid=$launched
 first=$(window_of "$first_pid")
@@ -52,6 +77,10 @@ focus "$first"
 xdotool type --delay 30 'abc'
 xdotool key --delay 30 ctrl+v shift+Insert ctrl+shift+Insert
 xdotool mousemove --window "$first" 300 200 click 2
+# The program takes keys and clicks in order: once a menu opened after them
+# has shown, the pastes are done, and the marker that reading the text back
+# puts on the clipboard cannot be pasted by them on a busy machine.
+menu_at "$first" "$first_pid" shift+F10 Escape
 check "pasting nothing changes nothing" equals "abc" "$(window_text "$first")"
 check "program alive after pasting nothing" is_alive "$first_pid" "$first"
 
@@ -143,30 +172,6 @@ xdotool key --delay 30 ctrl+a BackSpace
 xdotool type --delay 5 "$(printf 'm%.0s' $(seq 200))"
 check "a 200-letter word shows on 3 lines or more" poll 15 shows_three_lines_or_more "$topmost"
 
-# A context menu, a popup window of the program's own while it is open:
-# opened by a right click at X,Y in the window, or by the keys given for X
-# alone; then the keys that choose from it.
-window_count() { windows_of "$1" | wc -l; }
-window_count_is() { [[ $(window_count "$1") -eq $2 ]]; }
-menu_at() { # WINDOW PID X Y|KEYS KEY...
-    local window=$1 pid=$2 before
-    before=$(window_count "$pid")
-    if [[ $3 =~ ^[0-9]+$ ]]; then
-        xdotool mousemove --window "$window" "$3" "$4" click 3
-        shift 4
-    else
-        xdotool key "$3"
-        shift 3
-    fi
-    poll 10 window_count_is "$pid" $((before + 1)) || echo "the menu did not open" >&2
-    xdotool key --delay 100 "$@"
-    poll 10 window_count_is "$pid" "$before" || echo "the menu did not close" >&2
-}
-context_menu() { # WINDOW PID KEY...
-    local window=$1 pid=$2
-    shift 2
-    menu_at "$window" "$pid" 600 300 "$@"
-}
 
 # The right button held: the letter keys reach the text, and the menu opens
 # only once the button comes up, as on Windows.
