@@ -45,6 +45,19 @@ inline bool hasGrammaticalEnding(QStringView word)
     return false;
 }
 
+// Whether `word` is an ending and nothing else, as after an acronym and a
+// hyphen ("KD-on", "USB-n"): a grammatical ending, or the accusative's -n.
+inline bool isEndingAlone(QStringView word)
+{
+    if (word == u"n")
+        return true;
+    for (const std::u16string_view ending : grammaticalEndings) {
+        if (word == asView(ending))
+            return true;
+    }
+    return false;
+}
+
 // Whether `word` ends as a noun: -o, -oj, -on, -ojn.
 inline bool hasNounEnding(QStringView word)
 {

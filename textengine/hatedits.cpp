@@ -54,18 +54,11 @@ bool hasHattedLetter(QStringView text)
     return std::any_of(text.begin(), text.end(), isHattedLetter);
 }
 
-bool isEnding(QStringView word)
-{
-    return word == u"n" ||
-        std::any_of(grammaticalEndings.begin(), grammaticalEndings.end(),
-                    [&](std::u16string_view ending) { return word == asView(ending); });
-}
-
 // "KD-on", "USB-n", "2D-aj": an ending on an acronym or a number. Alone it
 // may look like English ("on"), but it is Esperanto's.
 bool isEndingAfterHyphen(QStringView sentence, qsizetype at, qsizetype length)
 {
-    if (at < 2 || sentence[at - 1] != u'-' || !isEnding(sentence.sliced(at, length)))
+    if (at < 2 || sentence[at - 1] != u'-' || !isEndingAlone(sentence.sliced(at, length)))
         return false;
     const QChar before = sentence[at - 2];
     return before.isUpper() || before.isDigit();

@@ -60,9 +60,9 @@ private:
 };
 
 // The words that the dictionary reads in a text: runs of letters (with the
-// digits that stick to them, "mp3", and an access-key mark), in the chunks between white space that
-// isLeftAloneByDictionary does not leave alone. "(kaj/aŭ)" holds two words.
-// Calls `word(start, length)` for each, in order.
+// digits that stick to them, "mp3", and an access-key mark), in the chunks
+// between white space that isLeftAloneByDictionary does not leave alone.
+// "(kaj/aŭ)" holds two words. Calls `word(start, length)` for each, in order.
 template<typename Word> void forEachTextWord(QStringView text, Word word)
 {
     const qsizetype size = text.size();
