@@ -31,11 +31,12 @@ launch "$app"
 pid=$launched
 window=$(window_of "$pid")
 
-# About 2 MB of x-system text in one paragraph, as a long pasted mail would
-# be: converting it takes over a second on a fast machine.
+# About 4 MB of x-system text in one paragraph, as a long pasted mail would
+# be: long enough that its conversion still runs when the keys come (with
+# 2 MB it once ended first, on a busy machine).
 sentence='Cxu vi sxatas mangxi cxokoladon? '
 converted='Ĉu vi ŝatas manĝi ĉokoladon? '
-repeats=64000
+repeats=128000
 repeated() { /usr/bin/python3 -c 'import sys; sys.stdout.write(sys.argv[1] * int(sys.argv[2]))' "$@"; }
 repeated "$sentence" "$repeats" >"$harness_work/pasted.txt"
 
