@@ -48,6 +48,8 @@ private slots:
     void theMoreFrequentWordIsChosen();
     void countedFormsAreReadings_data();
     void countedFormsAreReadings();
+    void pairsReadThatNoCountSaw_data();
+    void pairsReadThatNoCountSaw();
     void caretKeepsItsPlace_data();
     void caretKeepsItsPlace();
     void readingsUpToTheLimit_data();
@@ -229,6 +231,36 @@ void TestHatReading::countedFormsAreReadings()
     QVERIFY(!EoDictionary::shared().knows(word));
     const OwnCounts counts({{reading, readingCount}, {word, wordCount}}, {});
     QCOMPARE(readWordAnew(word, counts).known, known);
+}
+
+void TestHatReading::pairsReadThatNoCountSaw_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("a listed word") << "busho" << Typed::HSystem << "buŝo";
+    QTest::newRow("a listed word, capitalised") << "Shaltu" << Typed::HSystem << "Ŝaltu";
+    QTest::newRow("a listed word, in text not read as the h-system")
+        << "busho" << Typed::BareOrHSystem << "busho";
+    QTest::newRow("English: a silent e") << "ache" << Typed::HSystem << "ache";
+    QTest::newRow("English: no ending") << "chit" << Typed::HSystem << "chit";
+    QTest::newRow("an acronym") << "SHA" << Typed::HSystem << "SHA";
+    QTest::newRow("a name of two letters") << "Sha" << Typed::HSystem << "Sha";
+}
+
+// In a text that writes the h-system, a pair is the writer's letter: a word
+// that reads through one as a word of the dictionary gets it, though no
+// counted text had that word; but not English, acronyms, and short names.
+void TestHatReading::pairsReadThatNoCountSaw()
+{
+    QFETCH(QString, word);
+    QFETCH(Typed, typed);
+    QFETCH(QString, chosen);
+    const OwnCounts nothingCounted({}, {});
+    QVERIFY(!EoDictionary::shared().knows(word));
+    const WordReading reading = readWordAnew(word, nothingCounted, typed);
+    QVERIFY(!reading.known.isEmpty());
+    QCOMPARE(reading.chosen, chosen);
 }
 
 void TestHatReading::caretKeepsItsPlace_data()

@@ -384,7 +384,7 @@ void TestHatReadingRealText::hSystemText()
         means.add(fold, {f.rightPercent(), f.wronglyPercent()}, f.wrong);
     }
     means.print(">= 99.85 / <= 0.02");
-    QVERIFY(means.mean(0) >= 99.3);
+    QVERIFY(means.mean(0) >= 99.4);
     QVERIFY(means.mean(1) <= 0.06);
 }
 
@@ -394,7 +394,7 @@ void TestHatReadingRealText::storyText_data()
     QTest::addColumn<double>("leastRight");
     QTest::addColumn<double>("mostWrong");
     QTest::newRow("bare") << false << 98.7 << 0.75;
-    QTest::newRow("h-system") << true << 99.35 << 0.1;
+    QTest::newRow("h-system") << true << 99.45 << 0.1;
 }
 
 // The games' story text, the nearest to a writer's prose that Debian has:

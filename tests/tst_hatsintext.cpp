@@ -17,6 +17,10 @@ class OwnCounts final : public WordKnowledge
 public:
     explicit OwnCounts(QHash<QString, qint64> counts) : m_counts(std::move(counts)) { }
     bool knows(const QString &word) const override { return EoDictionary::shared().knows(word); }
+    bool knowsOnlyByParts(const QString &word) const override
+    {
+        return EoDictionary::shared().knowsOnlyByParts(word);
+    }
     qint64 count(const QString &word) const override { return m_counts.value(word.toLower()); }
 
 private:
@@ -37,6 +41,8 @@ private slots:
     void marks();
     void marksWhatItLeavesAsNoWord_data();
     void marksWhatItLeavesAsNoWord();
+    void hSystemReadWhereNoCountSawIt_data();
+    void hSystemReadWhereNoCountSawIt();
     void rootsBeforeAHyphen_data();
     void rootsBeforeAHyphen();
     void aLongTextReadsAsItsSentences_data();
@@ -323,6 +329,30 @@ void TestHatsInText::marksWhatItLeavesAsNoWord()
             found << word + u':' + mark.choices.front();
     }
     QCOMPARE(found, marked);
+}
+
+void TestHatsInText::hSystemReadWhereNoCountSawIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("restored");
+    // "shanghis", with two pairs, tells that the text writes the h-system.
+    QTest::newRow("words") << "Li shanghis la busho kaj la dusho."
+                           << "Li ŝanĝis la buŝo kaj la duŝo.";
+    QTest::newRow("a word capitalised inside a sentence") << "Ni shanghis la Pashtistojn hierau."
+                                                          << "Ni ŝanĝis la Paŝtistojn hieraŭ.";
+    QTest::newRow("names that read only as parts") << "Ni shanghis Sheridan kaj Charente."
+                                                   << "Ni ŝanĝis Sheridan kaj Charente.";
+    QTest::newRow("English words") << "Ni shanghis la ghojo: la ache kaj la chit."
+                                   << "Ni ŝanĝis la ĝojo: la ache kaj la chit.";
+}
+
+// h-system text read with no counted text at all: each pair is the writer's
+// letter where its reading is a word of the dictionary, capitalised too.
+void TestHatsInText::hSystemReadWhereNoCountSawIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, restored);
+    QCOMPARE(restoreHats(typed, OwnCounts({})).text, restored);
 }
 
 void TestHatsInText::rootsBeforeAHyphen_data()

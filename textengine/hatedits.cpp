@@ -465,7 +465,9 @@ private:
     // Vilagon"), but names read as other forms too ("Apache", "Regina");
     // or a compound of common roots. A writer who has hats writes no
     // h-system: a name read through a pair of it is spelt as it is ("Ho Chi
-    // Minh").
+    // Minh"). In a text that writes the h-system, a pair is the writer's
+    // letter: a reading through it that the dictionary lists is taken,
+    // counted or not ("la Pashtistojn").
     bool isLikelyForgotten(const QString &word, const WordReading &reading, qsizetype from) const
     {
         const bool capitalised = word.front().isUpper() && word.size() > 1 && word[1].isLower();
@@ -475,6 +477,9 @@ private:
         const bool readThroughAPair = reading.chosen.size() < word.size();
         if (m_textHasHats && readThroughAPair)
             return false;
+        if (m_typed == Typed::HSystem && readThroughAPair && mayReadThroughPair(reading.chosen) &&
+            !m_dictionary.knowsOnlyByParts(reading.chosen))
+            return true;
         const bool counted = m_dictionary.count(reading.chosen) > 0 ||
             (hasNounEnding(reading.chosen) && m_dictionary.familyCount(reading.chosen) > 0);
         if (!m_dictionary.knowsOnlyByParts(reading.chosen))
@@ -557,15 +562,6 @@ private:
     {
         constexpr qsizetype longestAcronym = 4;
         return isAllCapitals(word) && word.size() <= longestAcronym;
-    }
-
-    static bool isAllCapitals(QStringView word)
-    {
-        for (const QChar c : word) {
-            if (!c.isUpper())
-                return false;
-        }
-        return word.size() > 1;
     }
 
     // What the sentence that is being read tells of its words.

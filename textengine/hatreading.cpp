@@ -1,5 +1,6 @@
 #include "hatreading.h"
 
+#include "endings.h"
 #include "letters.h"
 #include "sentencecontext.h"
 #include "storedreadings.h"
@@ -190,6 +191,21 @@ bool changesOnlyU(const QString &word, const QString &reading)
     return true;
 }
 
+// A reading through one h-system pair that an h-system text means, though
+// the counts never saw it: a word the dictionary lists ("busho", "Shaltu"),
+// or in small letters one built of roots the counts have
+// ("malplivalorigho"); not an acronym ("SHA"), nor a name built from parts
+// ("Sheridan").
+bool readsPairAsWritersLetter(const QString &word, const Scored &reading,
+                              const WordKnowledge &dictionary)
+{
+    if (!mayReadThroughPair(reading.reading) || isAllCapitals(word))
+        return false;
+    if (reading.listed)
+        return true;
+    return word.front().isLower() && dictionary.partsFrequency(reading.reading) >= 1;
+}
+
 // A word the dictionary does not know gives way to a reading it knows where
 // that reading was seen in the counted text, or reads two pairs of the
 // h-system or more ("paghlargha"), or one in a word whose roots were all seen
@@ -197,14 +213,18 @@ bool changesOnlyU(const QString &word, const QString &reading)
 // listed word of some length, or takes only ŭ and is the one reading
 // listed. English has many short words ("came", "safe", "gene") that read
 // as rare Esperanto words, long ones that read as parts ("candidate"), and
-// au words ("audience") that read as ŭ.
+// au words ("audience") that read as ŭ. In a text that writes the h-system,
+// a pair is the writer's letter, whether or not the counts saw its reading.
 bool mayReplaceUnknown(const QString &word, const QList<Scored> &known,
-                       const WordKnowledge &dictionary)
+                       const WordKnowledge &dictionary, Typed typed)
 {
     constexpr qsizetype shortWord = 5;
     const Scored &reading = known.front();
     const qsizetype pairs = pairsRead(word, reading.reading);
     if (reading.wasSeen() || pairs > 1 || readsHhAsH(word, reading.reading))
+        return true;
+    if (typed == Typed::HSystem && pairs == 1 &&
+        readsPairAsWritersLetter(word, reading, dictionary))
         return true;
     // A compound of roots seen often ("Mesagilo", "elsutejo").
     if ((pairs == 1 || (!reading.listed && word.size() > shortWord)) &&
@@ -258,6 +278,12 @@ const Scored *betterCompound(const QList<Scored> &known, const Scored &written,
 
 } // namespace
 
+bool mayReadThroughPair(QStringView reading)
+{
+    constexpr qsizetype shortest = 3; // "ĝuo"; "Ŝa" and "Ĉa" are names
+    return reading.size() >= shortest && hasGrammaticalEnding(reading) && !reading.endsWith(u'e');
+}
+
 QStringList readingsOf(const QString &word, Typed typed, qsizetype limit)
 {
     return Readings(word, typed, limit).all();
@@ -310,7 +336,7 @@ WordReading readWordAnew(const QString &word, const WordKnowledge &dictionary, T
                                         [&](const Scored &s) { return s.reading == word; });
     result.isWord = asWritten != known.end();
     if (!result.isWord) {
-        if (mayReplaceUnknown(word, known, dictionary))
+        if (mayReplaceUnknown(word, known, dictionary, typed))
             result.chosen = known.front().reading;
         return result;
     }

@@ -73,6 +73,13 @@ QStringList choicesFor(const QString &word, const QStringList &known);
 std::optional<WordReading> storedReading(const QString &word, const WordKnowledge &dictionary,
                                          Typed typed = Typed::BareOrHSystem);
 
+// Whether a reading through an h-system pair may be what a writer of the
+// h-system meant, though no counted text had it: a word with an ending,
+// of three letters or more. The few words without an ending are met often
+// ("chu" for "ĉu"), and English has many ("chit"), and silent e's ("ache",
+// "avalanche").
+bool mayReadThroughPair(QStringView reading);
+
 // readWord worked out anew, without the readings the dictionary stored.
 WordReading readWordAnew(const QString &word, const WordKnowledge &dictionary,
                          Typed typed = Typed::BareOrHSystem);

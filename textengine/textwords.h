@@ -11,6 +11,16 @@ inline bool isWordLetter(QChar c)
     return c.isLetter() || c.isMark();
 }
 
+// A word of two letters or more, all capitals ("SHA", "ĈU").
+inline bool isAllCapitals(QStringView word)
+{
+    for (const QChar c : word) {
+        if (!c.isUpper())
+            return false;
+    }
+    return word.size() > 1;
+}
+
 // "_" or "&" between two letters of a run, which marks the access key of a
 // menu's or a button's text in catalogues ("Ĉi_am", "Ĉi&on"): the letters on
 // both sides are one word. Its first mark alone; a second ends the word.
