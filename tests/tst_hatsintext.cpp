@@ -280,6 +280,9 @@ void TestHatsInText::marks_data()
     QTest::newRow("a word read by its letters")
         << "Elektu la jugadregimon por la ludo."
         << "juĝadreĝimon" << QStringList({u"juĝadreĝimon"_qs, u"jugadregimon"_qs});
+    QTest::newRow("a word read by its letters, in the h-system")
+        << "Shanghu la jughadreghimon por la ludo."
+        << "juĝadreĝimon" << QStringList({u"juĝadreĝimon"_qs, u"jughadreghimon"_qs});
 }
 
 void TestHatsInText::marks()

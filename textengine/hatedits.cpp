@@ -105,7 +105,10 @@ public:
 
     QList<TextEdit> edits(const TextHats &kind, const ReadingPass &pass)
     {
-        m_typed = kind.hSystem ? Typed::HSystem : Typed::BareOrHSystem;
+        const Typed typed = kind.hSystem ? Typed::HSystem : Typed::BareOrHSystem;
+        if (typed != m_typed)
+            m_byLetters.clear();
+        m_typed = typed;
         m_textHasHats = kind.hasHats;
         m_slipRate = kind.slipRate;
         m_edits.clear();
@@ -250,13 +253,14 @@ private:
     // its hats from its letters alone, where those with hats look clearly
     // more like Esperanto's than those typed ("retpostdosieron" gives
     // "retpoŝtdosieron", which Hunspell rejects), and marked, as nothing
-    // else vouches for it. Not for a name nor a word in capitals, nor one
-    // without an ending of Esperanto's ("automount"), nor where the writer
-    // has hats or writes the h-system.
+    // else vouches for it. In h-system text, its pairs read so ("revenghisto"
+    // gives "revenĝisto"); its other letters are as the writer meant them.
+    // Not for a name nor a word in capitals, nor one without an ending of
+    // Esperanto's ("automount"), nor where the writer has hats.
     void readByLetters(const Word &word, QStringView letters)
     {
         constexpr qsizetype shortest = 4;
-        if (m_textHasHats || m_typed == Typed::HSystem || letters.size() < shortest ||
+        if (m_textHasHats || letters.size() < shortest ||
             !std::all_of(letters.begin(), letters.end(), [](QChar c) { return c.isLower(); }) ||
             !hasGrammaticalEnding(letters))
             return;
@@ -283,6 +287,20 @@ private:
         const LetterModel *model = m_dictionary.letterModel();
         if (!model)
             return {};
+        double best = model->logLikelihood(letters) + clearlyLikelier;
+        QString bestReading;
+        if (m_typed == Typed::HSystem) {
+            const QStringList readings =
+                readingsOf(letters.toString(), Typed::HSystem, qsizetype(1) << mostPlaces);
+            for (const QString &reading : readings.sliced(1)) {
+                const double likelihood = model->logLikelihood(reading);
+                if (likelihood > best) {
+                    best = likelihood;
+                    bestReading = reading;
+                }
+            }
+            return bestReading;
+        }
         std::vector<qsizetype> places;
         for (qsizetype i = 0; i < letters.size(); ++i) {
             if (hattedLetter(letters[i]))
@@ -290,8 +308,6 @@ private:
         }
         if (places.empty() || places.size() > mostPlaces)
             return {};
-        double best = model->logLikelihood(letters) + clearlyLikelier;
-        QString bestReading;
         QString reading = letters.toString();
         for (unsigned hats = 1; hats < (1u << places.size()); ++hats) {
             for (size_t k = 0; k < places.size(); ++k) {

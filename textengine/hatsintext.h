@@ -38,7 +38,8 @@ private:
 // everything isLeftAloneByDictionary names, words of one letter, words with
 // digits or with q w x y (no Esperanto word has them), words the dictionary
 // does not know (but that a word in small letters with an ending, in bare
-// text, gets the hats its letters make clearly likelier, marked), sentences
+// or h-system text, gets the hats its letters make clearly likelier,
+// marked), sentences
 // in English, acronyms among small letters, and a
 // word with a capital inside a sentence (a name) unless its reading is a
 // listed word that the counted text had. In a text that already has hats, a
