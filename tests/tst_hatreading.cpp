@@ -50,6 +50,8 @@ private slots:
     void countedFormsAreReadings();
     void pairsReadThatNoCountSaw_data();
     void pairsReadThatNoCountSaw();
+    void adverbsCountedAsThemselves_data();
+    void adverbsCountedAsThemselves();
     void caretKeepsItsPlace_data();
     void caretKeepsItsPlace();
     void readingsUpToTheLimit_data();
@@ -261,6 +263,37 @@ void TestHatReading::pairsReadThatNoCountSaw()
     const WordReading reading = readWordAnew(word, nothingCounted, typed);
     QVERIFY(!reading.known.isEmpty());
     QCOMPARE(reading.chosen, chosen);
+}
+
+void TestHatReading::adverbsCountedAsThemselves_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<qint64>("readingCount");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("English's silent e, the family met often") << "cape"
+                                                              << "ĉape" << 0LL << "cape";
+    QTest::newRow("the adverb met itself") << "cape"
+                                           << "ĉape" << 1LL << "ĉape";
+    QTest::newRow("a participle's adverb") << "sercinte"
+                                           << "serĉinte" << 0LL << "serĉinte";
+    QTest::newRow("a noun of the family") << "capo"
+                                          << "ĉapo" << 0LL << "ĉapo";
+}
+
+// An adverb in -e whose family the counts met often, but never the adverb
+// itself, is no reading of a word that is none: English ends many words so
+// ("cape", "care"). A participle's adverb is Esperanto's alone.
+void TestHatReading::adverbsCountedAsThemselves()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, reading);
+    QFETCH(qint64, readingCount);
+    QFETCH(QString, chosen);
+    const OwnCounts counts({{reading, readingCount}}, {{reading.chopped(1), 50}});
+    QVERIFY(!EoDictionary::shared().knows(word));
+    QVERIFY(EoDictionary::shared().knows(reading));
+    QCOMPARE(readWordAnew(word, counts).chosen, chosen);
 }
 
 void TestHatReading::caretKeepsItsPlace_data()

@@ -493,7 +493,7 @@ void TestHatReadingRealText::aFewWordsWithoutHats()
         means.add(fold, {f.madeBareRestored(), f.othersChangedPercent()}, f.wrong);
     }
     means.print(">= 90 / <= 0.03");
-    QVERIFY(means.mean(0) >= 79.2);
+    QVERIFY(means.mean(0) >= 79.0);
     QVERIFY(means.mean(1) <= 0.04);
 }
 
@@ -533,7 +533,7 @@ void TestHatReadingRealText::englishWordsAlone_data()
 {
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<double>("mostChanged");
-    QTest::newRow("in bare text") << Typed::BareOrHSystem << 0.31;
+    QTest::newRow("in bare text") << Typed::BareOrHSystem << 0.2;
     QTest::newRow("in h-system text") << Typed::HSystem << 0.1;
 }
 

@@ -12,6 +12,11 @@
 // The endings of a verb in a tense or the conditional: -as -is -os -us.
 inline constexpr std::array<std::u16string_view, 4> finiteVerbEndings{u"as", u"is", u"os", u"us"};
 
+// The endings of an adverbial participle: -ante -inte -onte -ate -ite -ote.
+inline constexpr std::array<std::u16string_view, 6> participleAdverbEndings{
+    u"ante", u"inte", u"onte", u"ate", u"ite", u"ote",
+};
+
 // Every grammatical ending, longest first so that "ojn" is tried before "o".
 inline constexpr std::array<std::u16string_view, 16> grammaticalEndings{
     u"ojn", u"ajn", u"oj", u"on", u"aj", u"an", u"en", u"as",

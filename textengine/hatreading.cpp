@@ -191,6 +191,22 @@ bool changesOnlyU(const QString &word, const QString &reading)
     return true;
 }
 
+// An adverb in -e that no counted text had as such: English ends many words
+// so ("care", "capture", "engage"), which read as adverbs of Esperanto's
+// roots ("ĉare", "ĉapture", "engaĝe"). The adverb of a participle is
+// Esperanto's alone ("ensovante", "sercinte"), but for -ate, which English
+// has often ("dedicate").
+bool isUnseenAdverb(const Scored &reading)
+{
+    if (reading.count > 0 || !reading.reading.endsWith(u'e'))
+        return false;
+    for (const std::u16string_view ending : participleAdverbEndings) {
+        if (ending != u"ate" && reading.reading.endsWith(asView(ending)))
+            return false;
+    }
+    return true;
+}
+
 // A reading through one h-system pair that an h-system text means, though
 // the counts never saw it: a word the dictionary lists ("busho", "Shaltu"),
 // or in small letters one built of roots the counts have
@@ -207,7 +223,8 @@ bool readsPairAsWritersLetter(const QString &word, const Scored &reading,
 }
 
 // A word the dictionary does not know gives way to a reading it knows where
-// that reading was seen in the counted text, or reads two pairs of the
+// that reading was seen in the counted text (an adverb in -e as that very
+// form, isUnseenAdverb), or reads two pairs of the
 // h-system or more ("paghlargha"), or one in a word whose roots were all seen
 // ("paghostilo"), or is a longer compound of roots seen often, or is a
 // listed word of some length, or takes only ŭ and is the one reading
@@ -221,7 +238,11 @@ bool mayReplaceUnknown(const QString &word, const QList<Scored> &known,
     constexpr qsizetype shortWord = 5;
     const Scored &reading = known.front();
     const qsizetype pairs = pairsRead(word, reading.reading);
-    if (reading.wasSeen() || pairs > 1 || readsHhAsH(word, reading.reading))
+    if (pairs > 1 || readsHhAsH(word, reading.reading))
+        return true;
+    if (pairs == 0 && isUnseenAdverb(reading))
+        return false;
+    if (reading.wasSeen())
         return true;
     if (typed == Typed::HSystem && pairs == 1 &&
         readsPairAsWritersLetter(word, reading, dictionary))
