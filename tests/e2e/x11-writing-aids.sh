@@ -163,6 +163,20 @@ menu_by shift+F7 Down Return
 check "Shift+F7 before the first mark: the last, its reading chosen" equals 'ŝin kaj aĝo' \
     "$(window_text "$window")"
 
+# h-system text: a word of the dictionary that no counted text has, and a
+# word nothing knows, read by its letters and marked; F7 goes to that mark,
+# and its menu gives back the word as typed.
+clear_text
+xdotool type --delay 30 'Shanghu la jughadreghimon kaj la busho'
+menu_keys v
+check "h-system pairs read, a word nothing knows too" equals \
+    'Ŝanĝu la juĝadreĝimon kaj la buŝo' "$(window_text "$window")"
+focus "$window"
+xdotool key --delay 30 ctrl+End
+menu_by F7 Down Return
+check "F7 at the word read by its letters: the word as typed" equals \
+    'Ŝanĝu la jughadreghimon kaj la buŝo' "$(window_text "$window")"
+
 # The spell-check, on from the menu: a red wavy underline under the unknown
 # word, in the window as the X server shows it.
 clear_text
