@@ -11,6 +11,8 @@ class TestSentenceContext : public QObject
 private slots:
     void sentenceEnds_data();
     void sentenceEnds();
+    void lastSentenceEnds_data();
+    void lastSentenceEnds();
     void hardEnds_data();
     void hardEnds();
     void english_data();
@@ -45,6 +47,32 @@ void TestSentenceContext::sentenceEnds()
     QFETCH(QString, text);
     QFETCH(int, end);
     QCOMPARE(sentenceEnd(text, 0), end);
+}
+
+void TestSentenceContext::lastSentenceEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("end");
+    QTest::newRow("none") << "kaj" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("a full stop and a space") << "Jes. Ne." << 4;
+    QTest::newRow("lines") << "Jes\nNe\nkaj" << 7;
+    QTest::newRow("a line break at the very end ends nothing yet") << "Jes\nNe\n" << 4;
+    QTest::newRow("a text area's lines") << u"Jes\u2029Ne. kaj"_qs << 7;
+    QTest::newRow("sentences after the last line break") << "Jes\nNe. Ja. kaj" << 11;
+    QTest::newRow("a long run after the last line break") << u"Jes\n"_qs +
+            u"a"_qs.repeated(longestSentence) + u" b"_qs << 4 + int(longestSentence) + 1;
+    QTest::newRow("a long run without a line break")
+        << u"a"_qs.repeated(longestSentence) + u" b c"_qs << int(longestSentence) + 1;
+}
+
+// The end of a text's last finished sentence: where a text read a piece at
+// a time is cut, the rest waiting for the next piece.
+void TestSentenceContext::lastSentenceEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, end);
+    QCOMPARE(lastSentenceEnd(text), end);
 }
 
 // Where a text may be cut so that each part reads as it does whole.

@@ -150,6 +150,25 @@ qsizetype sentenceEnd(QStringView text, qsizetype from)
     return text.size();
 }
 
+qsizetype lastSentenceEnd(QStringView text)
+{
+    // A line break ends a sentence wherever the count began: it may begin
+    // after the last one, and not read a megabyte of lines sentence by
+    // sentence.
+    qsizetype from = 0;
+    for (qsizetype i = text.size() - 2; i >= 0; --i) {
+        if (isLineBreak(text[i])) {
+            from = i + 1;
+            break;
+        }
+    }
+    qsizetype ended = from;
+    for (qsizetype next = sentenceEnd(text, from); next < text.size();
+         next = sentenceEnd(text, next))
+        ended = next;
+    return ended;
+}
+
 bool endsHard(QStringView text, qsizetype end)
 {
     if (end <= 0 || end >= text.size())

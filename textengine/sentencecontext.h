@@ -23,6 +23,11 @@ inline constexpr qsizetype longestUnbrokenSentence = qsizetype(1) << 16;
 // at longestUnbrokenSentence.
 qsizetype sentenceEnd(QStringView text, qsizetype from);
 
+// Where the last sentence that ends before the end of `text` ends, the
+// sentences counted from its start as sentenceEnd counts them; 0 where none
+// does. What follows it may go on in text that comes after.
+qsizetype lastSentenceEnd(QStringView text);
+
 // Whether a sentence ends at `end` whatever came before it: after a line
 // break, or after . ! ? followed by white space. sentenceEnd never reads
 // past either, so that nothing of the text after it looks back across it,

@@ -504,9 +504,7 @@ QString SentencePieces::add(QByteArrayView piece, bool last)
         std::exchange(m_waiting, QString()) + decoded(QByteArrayView(bytes).first(whole));
     if (last)
         return text;
-    qsizetype ended = 0;
-    for (qsizetype next = sentenceEnd(text, 0); next < text.size(); next = sentenceEnd(text, next))
-        ended = next;
+    const qsizetype ended = lastSentenceEnd(text);
     // What waits is copied out, so that no piece's room is kept for it: kept
     // and appended to, that room grew with every piece.
     m_waiting = text.sliced(ended);
