@@ -73,7 +73,16 @@ void WordCounts::readPairs(QStringView lines)
 
 QString WordCounts::pairKey(const QString &first, const QString &second)
 {
-    return first.toLower() + u'\t' + second.toLower();
+    return smallPairKey(first.toLower(), second.toLower());
+}
+
+// Readings are asked about many times over: a key made in one piece of room.
+QString WordCounts::smallPairKey(QStringView first, QStringView second)
+{
+    QString key;
+    key.reserve(first.size() + 1 + second.size());
+    key.append(first).append(u'\t').append(second);
+    return key;
 }
 
 void WordCounts::addPair(const QString &first, const QString &second, qint64 count)
@@ -96,12 +105,15 @@ double WordCounts::logFollows(const QString &first, const QString &second) const
 {
     constexpr double discount = 0.75;
     constexpr double unseen = 0.5;
+    const QString smallSecond = second.toLower();
     const double alone =
-        (double(count(second)) + unseen) / double(std::max<qint64>(m_pairTotal, 1));
-    const Followers followers = first.isEmpty() ? Followers() : m_followers.value(first.toLower());
+        (double(m_forms.value(smallSecond)) + unseen) / double(std::max<qint64>(m_pairTotal, 1));
+    const QString smallFirst = first.toLower();
+    const Followers followers = first.isEmpty() ? Followers() : m_followers.value(smallFirst);
     if (followers.pairs <= 0)
         return std::log(alone);
-    const double seen = std::max(double(pairCount(first, second)) - discount, 0.0);
+    const double seen =
+        std::max(double(m_pairs.value(smallPairKey(smallFirst, smallSecond))) - discount, 0.0);
     const double givenUp = discount * double(followers.words);
     return std::log((seen + givenUp * alone) / double(followers.pairs));
 }

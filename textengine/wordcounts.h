@@ -48,6 +48,7 @@ public:
 
 private:
     static QString pairKey(const QString &first, const QString &second);
+    static QString smallPairKey(QStringView first, QStringView second);
 
     QHash<QString, qint64> m_forms;
     // The pairs a word begins: how many, and of how many words after it.
