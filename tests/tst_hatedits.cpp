@@ -33,6 +33,7 @@ private slots:
     void edits();
     void survey_data();
     void survey();
+    void slipsThatLeaveAWordCount();
     void stopsWhenCancelled();
 };
 
@@ -74,16 +75,20 @@ void TestHatEdits::survey_data()
     QTest::addColumn<bool>("hasHats");
     QTest::addColumn<qsizetype>("hatted");
     QTest::addColumn<qsizetype>("slips");
-    QTest::newRow("bare") << "Cu vi sangis gin?" << false << false << qsizetype(0) << qsizetype(2);
+    QTest::addColumn<qsizetype>("slipsShown"); // of the hatted words, left bare
+    QTest::newRow("bare") << "Cu vi sangis gin?" << false << false << qsizetype(0) << qsizetype(2)
+                          << qsizetype(0);
     QTest::newRow("the h-system") << "Chu vi shanghis ghin?" << true << false << qsizetype(0)
-                                  << qsizetype(0);
+                                  << qsizetype(0) << qsizetype(0);
     // "sangis" is a word: no slip, whatever its hats.
     QTest::newRow("with hats") << "Ĉu vi sangis ĝin?" << false << true << qsizetype(2)
-                               << qsizetype(0);
+                               << qsizetype(0) << qsizetype(2);
     QTest::newRow("with hats, two left out")
-        << "Ĉu vi mangis gin?" << false << true << qsizetype(1) << qsizetype(2);
+        << "Ĉu vi mangis gin?" << false << true << qsizetype(1) << qsizetype(2) << qsizetype(1);
+    QTest::newRow("with hats, words without them too")
+        << "La aĝo de la ĉelo." << false << true << qsizetype(2) << qsizetype(0) << qsizetype(0);
     QTest::newRow("no word that takes a hat")
-        << "La kato dormas." << false << false << qsizetype(0) << qsizetype(0);
+        << "La kato dormas." << false << false << qsizetype(0) << qsizetype(0) << qsizetype(0);
 }
 
 void TestHatEdits::survey()
@@ -93,11 +98,27 @@ void TestHatEdits::survey()
     QFETCH(bool, hasHats);
     QFETCH(qsizetype, hatted);
     QFETCH(qsizetype, slips);
+    QFETCH(qsizetype, slipsShown);
     const HatsTally tally = HatEdits(text, EoDictionary::shared()).survey();
     QCOMPARE(tally.kind().hSystem, hSystem);
     QCOMPARE(tally.kind().hasHats, hasHats);
     QCOMPARE(tally.hatted, hatted);
     QCOMPARE(tally.slips, slips);
+    QCOMPARE(tally.hattedWithSlipShown, slipsShown);
+}
+
+// A writer who leaves one hat in ten out, in a long text half of whose
+// hatted words are words without their hats too ("aĝo", "ago"): only half
+// the slips show, yet the rate the text tells is near one in ten.
+void TestHatEdits::slipsThatLeaveAWordCount()
+{
+    HatsTally tally;
+    tally.hasHats = true;
+    tally.hatted = 9000;
+    tally.hattedWithSlipShown = 4500;
+    tally.slips = 500; // of 1000 left out
+    QVERIFY2(qAbs(tally.kind().slipRate - 0.1) < 0.005,
+             qPrintable(QString::number(tally.kind().slipRate)));
 }
 
 // Cancelled, the reading stops at once: no edit after where it stood.

@@ -96,6 +96,9 @@ public:
                 const bool typedWithHats = hasHattedLetter(word);
                 tally.hatted += typedWithHats;
                 tally.slips += !typedWithHats && !reading.isWord && bare;
+                if (typedWithHats)
+                    tally.hattedWithSlipShown +=
+                        !cachedReading(withoutHats(word.toString()), Typed::BareOrHSystem).isWord;
             });
             start = end;
         }

@@ -48,6 +48,9 @@ struct HatsTally
     qsizetype bare = 0;   // words read with a hat on a bare letter
     qsizetype hatted = 0; // words typed with a hat
     qsizetype slips = 0;  // words typed bare that are no word, but one with hats
+    // Words typed with a hat whose bare form is no word: those whose slip
+    // would show.
+    qsizetype hattedWithSlipShown = 0;
     bool hasHats = false;
 
     HatsTally &operator+=(const HatsTally &other)
@@ -56,6 +59,7 @@ struct HatsTally
         bare += other.bare;
         hatted += other.hatted;
         slips += other.slips;
+        hattedWithSlipShown += other.hattedWithSlipShown;
         hasHats = hasHats || other.hasHats;
         return *this;
     }
@@ -68,8 +72,12 @@ struct HatsTally
     {
         constexpr double slipsBefore = 1;
         constexpr double wordsBefore = 50;
+        // A slip shows only where it leaves no word; as many more, for each
+        // shown, hide where the bare form is a word too ("ago" for "aĝo").
+        const double shown = (double(hattedWithSlipShown) + 1) / (double(hatted) + 1);
+        const double allSlips = double(slips) / shown;
         return {pairs > bare, hasHats,
-                (double(slips) + slipsBefore) / (double(slips + hatted) + wordsBefore)};
+                (allSlips + slipsBefore) / (allSlips + double(hatted) + wordsBefore)};
     }
 };
 
