@@ -493,7 +493,7 @@ void TestHatReadingRealText::aFewWordsWithoutHats()
         means.add(fold, {f.madeBareRestored(), f.othersChangedPercent()}, f.wrong);
     }
     means.print(">= 90 / <= 0.03");
-    QVERIFY(means.mean(0) >= 80.5);
+    QVERIFY(means.mean(0) >= 81.0);
     QVERIFY(means.mean(1) <= 0.04);
 }
 

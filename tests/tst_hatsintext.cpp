@@ -69,6 +69,13 @@ void TestHatsInText::rules_data()
                                                       << "Ĝi staras ĉe la domo.";
     QTest::newRow("hats: no word gets them") << "Ĉu ŝi venos anstatau li?"
                                              << "Ĉu ŝi venos anstataŭ li?";
+    // "mangis" shows that this writer leaves hats out.
+    QTest::newRow("hats: a slip that the words beside it show")
+        << "Ĉu vi mangis? Kaŝas la enhavon de la elektitaj celoj."
+        << "Ĉu vi manĝis? Kaŝas la enhavon de la elektitaj ĉeloj.";
+    QTest::newRow("hats: the words beside it show the word as typed")
+        << "Ĉu vi mangis? Ni vidis la celojn de la ludo."
+        << "Ĉu vi manĝis? Ni vidis la celojn de la ludo.";
     // How often the writer leaves a hat out, as the text shows it, decides
     // whether a word is another's slip ("paĝo" is 44 times as frequent).
     QTest::newRow("hats, left out often: a far likelier word's slip mended")

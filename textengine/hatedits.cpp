@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -114,6 +115,7 @@ public:
         m_typed = typed;
         m_textHasHats = kind.hasHats;
         m_slipRate = kind.slipRate;
+        m_showsSlips = kind.showsSlips;
         m_edits.clear();
         m_pass = pass;
         for (qsizetype start = 0; start < m_text.size() && goesOn(start);) {
@@ -375,7 +377,8 @@ private:
             // The writer has hats: a word typed without them is meant so,
             // but for a slip, as often as this writer leaves a hat out
             // ("ce" for "ĉe").
-            if (!isLikelySlip(word, reading.chosen)) {
+            if (!isLikelySlip(word, reading.chosen) &&
+                !isSlipByNeighbours(word, reading.chosen, place)) {
                 reading.ambiguous = reading.chosen != word;
                 reading.chosen = word;
             }
@@ -422,26 +425,53 @@ private:
     // ("ĉelo enhavas", "la celo de"); else the one met more often stays.
     void decideByNeighbours(WordReading &reading) const
     {
-        // e times as likely: two pairs seen against none, or about so.
-        constexpr double clearlyLikelier = 1.0;
-        const QString before = neighbour(-1);
-        const QString after = neighbour(1);
-        const auto likelihood = [&](const QString &form) {
-            return m_dictionary.logFollows(before, form) +
-                (after.isEmpty() ? 0.0 : m_dictionary.logFollows(form, after));
-        };
-        const double chosen = likelihood(reading.chosen);
+        const Neighbours neighbours{neighbour(-1), neighbour(1)};
+        const double chosen = likelihoodBeside(neighbours, reading.chosen);
         const QString *best = nullptr;
         double bestLikelihood = chosen;
         for (const QString &other : std::as_const(reading.known)) {
-            const double otherLikelihood = likelihood(other);
+            const double otherLikelihood = likelihoodBeside(neighbours, other);
             if (other != reading.chosen && otherLikelihood > bestLikelihood) {
                 best = &other;
                 bestLikelihood = otherLikelihood;
             }
         }
-        if (best && bestLikelihood - chosen > clearlyLikelier)
+        if (best && bestLikelihood - chosen > pairsClearlyLikelier)
             reading.chosen = *best;
+    }
+
+    // e times as likely: two pairs seen against none, or about so.
+    static constexpr double pairsClearlyLikelier = 1.0;
+
+    struct Neighbours
+    {
+        QString before;
+        QString after;
+    };
+
+    // How likely a form makes the pairs with the words beside it, as a
+    // natural logarithm.
+    double likelihoodBeside(const Neighbours &neighbours, const QString &form) const
+    {
+        return m_dictionary.logFollows(neighbours.before, form) +
+            (neighbours.after.isEmpty() ? 0.0 : m_dictionary.logFollows(form, neighbours.after));
+    }
+
+    // In a text with hats, a word typed bare that is a word is the slip of
+    // another where the pairs beside it make that one clearly likelier, by
+    // more than this writer's rate of leaving hats out takes away ("Ŝalti
+    // la lumon", "la ĉelo enhavas"). Only where the text shows its writer
+    // leaving hats out; not -ig- for -iĝ-, which a writer who has hats types
+    // as meant, nor a name inside a sentence ("Budapesto").
+    bool isSlipByNeighbours(const QString &word, const QString &reading, const Word &place) const
+    {
+        const bool name = word.front().isUpper() && place.start != m_sentence.firstWord;
+        if (!m_showsSlips || reading == word || name || differsByIgAlone(reading, word))
+            return false;
+        const Neighbours neighbours{neighbour(-1), neighbour(1)};
+        return likelihoodBeside(neighbours, reading) - likelihoodBeside(neighbours, word) +
+            std::log(m_slipRate) >
+            pairsClearlyLikelier;
     }
 
     // In a text with hats, a word typed bare that is a word is the slip of
@@ -602,6 +632,7 @@ private:
     Typed m_typed = Typed::BareOrHSystem;
     bool m_textHasHats = false;
     double m_slipRate = 0;
+    bool m_showsSlips = false;
     qsizetype m_sentenceEnd = 0;
     Sentence m_sentence;
     std::vector<Word> m_words;

@@ -14,6 +14,8 @@ struct TextHats
     // In a text with hats, how often its writer left a hat out: of the words
     // that take one, the share typed bare.
     double slipRate = 0;
+    // The text shows its writer leaving a hat out at least once.
+    bool showsSlips = false;
 };
 
 // One pass of a reading over its text, which adds to the whole work's
@@ -77,7 +79,7 @@ struct HatsTally
         const double shown = (double(hattedWithSlipShown) + 1) / (double(hatted) + 1);
         const double allSlips = double(slips) / shown;
         return {pairs > bare, hasHats,
-                (allSlips + slipsBefore) / (allSlips + double(hatted) + wordsBefore)};
+                (allSlips + slipsBefore) / (allSlips + double(hatted) + wordsBefore), slips > 0};
     }
 };
 

@@ -44,7 +44,9 @@ private:
 // word with a capital inside a sentence (a name) unless its reading is a
 // listed word that the counted text had. In a text that already has hats, a
 // word that is a word stays, but for a slip far likelier read otherwise
-// ("ce" for "ĉe"), as often as the text shows its writer leaving hats out;
+// ("ce" for "ĉe"), as often as the text shows its writer leaving hats out,
+// or made clearly likelier by the words beside it where the text shows
+// that writer leaving any out ("la elektitaj celoj");
 // the name rule holds anywhere in the text, and a name read through an
 // h-system pair stays ("Chi"); a word that is none stays, marked, where it
 // is met as typed more often than as a slip ("auto") or its reading is
