@@ -163,6 +163,16 @@ menu_by shift+F7 Down Return
 check "Shift+F7 before the first mark: the last, its reading chosen" equals 'ŝin kaj aĝo' \
     "$(window_text "$window")"
 
+# Text with its hats, pasted, two left out: "mangis" shows that this writer
+# leaves hats out, and the words beside "celoj" show it one of those slips.
+clear_text
+printf '%s' 'Ĉu vi mangis? Kaŝas la enhavon de la elektitaj celoj.' | copy_elsewhere
+focus "$window"
+xdotool key --delay 30 ctrl+v
+menu_keys v
+check "text with its hats: the slips left out get theirs" equals \
+    'Ĉu vi manĝis? Kaŝas la enhavon de la elektitaj ĉeloj.' "$(window_text "$window")"
+
 # h-system text: a word of the dictionary that no counted text has, and a
 # word nothing knows, read by its letters and marked; F7 goes to that mark,
 # and its menu gives back the word as typed.
