@@ -224,14 +224,14 @@ bool readsPairAsWritersLetter(const QString &word, const Scored &reading,
 
 // A word the dictionary does not know gives way to a reading it knows where
 // that reading was seen in the counted text (an adverb in -e as that very
-// form, isUnseenAdverb), or reads two pairs of the
-// h-system or more ("paghlargha"), or one in a word whose roots were all seen
-// ("paghostilo"), or is a longer compound of roots seen often, or is a
-// listed word of some length, or takes only ŭ and is the one reading
-// listed. English has many short words ("came", "safe", "gene") that read
-// as rare Esperanto words, long ones that read as parts ("candidate"), and
-// au words ("audience") that read as ŭ. In a text that writes the h-system,
-// a pair is the writer's letter, whether or not the counts saw its reading.
+// form, isUnseenAdverb), or reads two pairs of the h-system or more
+// ("paghlargha"), or one in a word whose roots were all seen ("paghostilo"),
+// or is a longer compound of roots seen often, or is a listed word of some
+// length, or takes only ŭ and is the one reading listed. English has many
+// short words ("came", "safe", "gene") that read as rare Esperanto words,
+// long ones that read as parts ("candidate"), and au words ("audience")
+// that read as ŭ. In a text that writes the h-system, a pair is the
+// writer's letter, whether or not the counts saw its reading.
 bool mayReplaceUnknown(const QString &word, const QList<Scored> &known,
                        const WordKnowledge &dictionary, Typed typed)
 {

@@ -74,10 +74,10 @@ std::optional<WordReading> storedReading(const QString &word, const WordKnowledg
                                          Typed typed = Typed::BareOrHSystem);
 
 // Whether a reading through an h-system pair may be what a writer of the
-// h-system meant, though no counted text had it: a word with an ending,
-// of three letters or more. The few words without an ending are met often
-// ("chu" for "ĉu"), and English has many ("chit"), and silent e's ("ache",
-// "avalanche").
+// h-system meant, though no counted text had it: a word of three letters or
+// more with an ending other than -e. The few words without an ending are
+// met often ("chu" for "ĉu"), and English has many ("chit"), and ends many
+// in a silent e ("ache", "avalanche").
 bool mayReadThroughPair(QStringView reading);
 
 // readWord worked out anew, without the readings the dictionary stored.

@@ -39,9 +39,8 @@ private:
 // digits or with q w x y (no Esperanto word has them), words the dictionary
 // does not know (but that a word in small letters with an ending, in bare
 // or h-system text, gets the hats its letters make clearly likelier,
-// marked), sentences
-// in English, acronyms among small letters, and a
-// word with a capital inside a sentence (a name) unless its reading is a
+// marked), sentences in English, acronyms among small letters, and a word
+// with a capital inside a sentence (a name) unless its reading is a
 // listed word that the counted text had. In a text that already has hats, a
 // word that is a word stays, but for a slip far likelier read otherwise
 // ("ce" for "ĉe"), as often as the text shows its writer leaving hats out,
