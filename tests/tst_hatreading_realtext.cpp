@@ -533,7 +533,7 @@ void TestHatReadingRealText::englishWordsAlone_data()
 {
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<double>("mostChanged");
-    QTest::newRow("in bare text") << Typed::BareOrHSystem << 0.2;
+    QTest::newRow("in bare text") << Typed::BareOrHSystem << 0.17;
     QTest::newRow("in h-system text") << Typed::HSystem << 0.1;
 }
 

@@ -259,13 +259,14 @@ bool mayReplaceUnknown(const QString &word, const QList<Scored> &known,
 
 // A word the dictionary builds only from its parts gives way to a reading it
 // lists ("senpasa" to "senpaŝa"), but for -ig- against -iĝ-, which the
-// sentence decides.
+// sentence decides, and an adverb that no counted text had (isUnseenAdverb).
 const Scored *listedInsteadOfParts(const QList<Scored> &known, const Scored &written)
 {
     if (written.listed)
         return nullptr;
     for (const Scored &reading : known) {
-        if (reading.listed && !differsByIgAlone(reading.reading, written.reading))
+        if (reading.listed && !differsByIgAlone(reading.reading, written.reading) &&
+            !isUnseenAdverb(reading))
             return &reading;
     }
     return nullptr;
@@ -273,7 +274,8 @@ const Scored *listedInsteadOfParts(const QList<Scored> &known, const Scored &wri
 
 // Where the word as written and its readings are all built from parts that
 // the counts never saw whole ("porposta", "porpoŝta"): the reading whose
-// rarest root is clearly more frequent.
+// rarest root is clearly more frequent, but for an adverb ("fireplace" is
+// no "fireplaĉe").
 const Scored *betterCompound(const QList<Scored> &known, const Scored &written,
                              const WordKnowledge &dictionary)
 {
@@ -284,7 +286,7 @@ const Scored *betterCompound(const QList<Scored> &known, const Scored &written,
     qint64 bestParts = 0;
     for (const Scored &reading : known) {
         if (reading.listed || reading.wasSeen() || &reading == &written ||
-            differsByIgAlone(reading.reading, written.reading))
+            differsByIgAlone(reading.reading, written.reading) || isUnseenAdverb(reading))
             continue;
         const qint64 parts = dictionary.partsFrequency(reading.reading);
         if (parts > bestParts) {
