@@ -394,7 +394,7 @@ void TestHatReadingRealText::storyText_data()
     QTest::addColumn<double>("leastRight");
     QTest::addColumn<double>("mostWrong");
     QTest::newRow("bare") << false << 98.7 << 0.75;
-    QTest::newRow("h-system") << true << 99.45 << 0.1;
+    QTest::newRow("h-system") << true << 99.45 << 0.05;
 }
 
 // The games' story text, the nearest to a writer's prose that Debian has:

@@ -242,7 +242,13 @@ bool mayReplaceUnknown(const QString &word, const QList<Scored> &known,
         return true;
     if (pairs == 0 && isUnseenAdverb(reading))
         return false;
-    if (reading.wasSeen())
+    if (reading.count > 0)
+        return true;
+    // A family met often vouches for a listed word, or for one built of
+    // roots met often: English reads as rarer compounds ("nautilus" as
+    // "naŭtilus").
+    if (reading.wasSeen() &&
+        (reading.listed || dictionary.partsFrequency(reading.reading) >= rootSeenOften))
         return true;
     if (typed == Typed::HSystem && pairs == 1 &&
         readsPairAsWritersLetter(word, reading, dictionary))
