@@ -294,16 +294,18 @@ private:
             return {};
         double best = model->logLikelihood(letters) + clearlyLikelier;
         QString bestReading;
+        const auto weigh = [&](const QString &reading) {
+            const double likelihood = model->logLikelihood(reading);
+            if (likelihood > best) {
+                best = likelihood;
+                bestReading = reading;
+            }
+        };
         if (m_typed == Typed::HSystem) {
             const QStringList readings =
                 readingsOf(letters.toString(), Typed::HSystem, qsizetype(1) << mostPlaces);
-            for (const QString &reading : readings.sliced(1)) {
-                const double likelihood = model->logLikelihood(reading);
-                if (likelihood > best) {
-                    best = likelihood;
-                    bestReading = reading;
-                }
-            }
+            for (const QString &reading : readings.sliced(1))
+                weigh(reading);
             return bestReading;
         }
         std::vector<qsizetype> places;
@@ -319,11 +321,7 @@ private:
                 const QChar base = letters[places[k]];
                 reading[places[k]] = (hats >> k) & 1 ? QChar(hattedLetter(base)) : base;
             }
-            const double likelihood = model->logLikelihood(reading);
-            if (likelihood > best) {
-                best = likelihood;
-                bestReading = reading;
-            }
+            weigh(reading);
         }
         return bestReading;
     }
